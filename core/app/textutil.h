@@ -1,0 +1,37 @@
+#pragma once
+// Small text and number helpers shared by every part of the program.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kinreed {
+
+// Removes leading and trailing blanks.
+std::string TrimBlanks(std::string_view text);
+
+// Position of the first occurrence of `part` in `text` ignoring case; npos when
+// not found or when either is empty.
+size_t StrPosIgnoreCase(std::string_view text, std::string_view part);
+
+// Case-insensitive equality and ordering over Windows-1252 letters.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+int CompareIgnoreCase(std::string_view a, std::string_view b);
+char ToUpper1252(char c);
+std::string UpperCase1252(std::string_view text);
+
+// Splits off the first line of `text` (ended by CR, or CR LF); returns false when
+// `text` is empty. `line` gets the first line, `rest` what follows it.
+bool NextLine(std::string_view text, std::string& line, std::string_view& rest);
+
+// Decimal text of a number.
+std::string IntText(int64_t n);
+// Decimal text right-aligned in `width` with leading zeros; wider numbers are not cut.
+std::string ZeroPadded(int64_t n, int width);
+
+// Roman numeral of 0..99; 0 gives the empty text.
+std::string RomanNumeral(int n);
+
+// Whole-number text to int; false when the text is not a whole number.
+bool ParseInt(std::string_view text, int& value);
+
+}  // namespace kinreed

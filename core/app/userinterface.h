@@ -1,0 +1,28 @@
+#pragma once
+// What the core needs from whoever shows things to the user. The window layer
+// installs its own; headless programs and tests use the quiet default or a recorder.
+#include <string>
+
+namespace kinreed {
+
+enum class Answer { Yes, No, Cancel };
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    virtual void ShowMessage(const std::string& caption, const std::string& text) { (void)caption; (void)text; }
+    virtual Answer AskYesNo(const std::string& caption, const std::string& text) { (void)caption; (void)text; return Answer::Yes; }
+    virtual void Beep() {}
+    virtual void SetBusyCursor(bool on) { (void)on; }
+    virtual void ShowBusyMessage(const std::string& text) { (void)text; SetBusyCursor(true); }
+    virtual void HideBusyMessage() { SetBusyCursor(false); }
+};
+
+// The interface in force; never null. Installing nullptr restores the quiet default.
+UserInterface& UI();
+void InstallUserInterface(UserInterface* ui);
+
+// Information box with caption language text 48 and text language text n + 15.
+void ShowNumberedError(int n, bool beep);
+
+}  // namespace kinreed

@@ -1,0 +1,31 @@
+#pragma once
+// A user interface that remembers what the core showed, and answers questions as told.
+#include <string>
+#include <vector>
+
+#include "app/userinterface.h"
+
+namespace kinreed::test {
+
+class RecordingUI : public UserInterface {
+public:
+    RecordingUI() { InstallUserInterface(this); }
+    ~RecordingUI() override { InstallUserInterface(nullptr); }
+
+    void ShowMessage(const std::string& caption, const std::string& text) override {
+        messages.push_back(caption.empty() ? text : caption + ": " + text);
+    }
+    Answer AskYesNo(const std::string& caption, const std::string& text) override {
+        questions.push_back(text);
+        (void)caption;
+        return answer;
+    }
+    void Beep() override { ++beeps; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    Answer answer = Answer::Yes;
+    int beeps = 0;
+};
+
+}  // namespace kinreed::test

@@ -1,0 +1,41 @@
+// Writes the profile the program ships with: every default, plus a full toolbar,
+// dates as "12 Jan 1900" and the usual genealogical symbols.
+#include <fstream>
+#include <iostream>
+
+#include "app/profile.h"
+
+namespace {
+
+// Tags of the 25 toolbar buttons, in the order a new user meets them.
+constexpr int kToolbar[] = {461, 462, 463, 464, 465, 466, 469, 470, 471, 473, 474, 472, 475,
+                            467, 468, 654, 655, 651, 652, 653, 650, 656, 476, 477, 460};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make-default-profile OUT\n";
+        return 2;
+    }
+    kinreed::ScreenMetrics screen;
+    screen.width = 1280;
+    screen.height = 800;
+    kinreed::tprofile profile(screen);
+    int slot = 0;
+    for (int tag : kToolbar) profile.SetButtonSlot(slot++, tag);
+    profile.SetDateFormat(1);
+    for (int k = 0; k <= 30; ++k) profile.SetFieldSymbol(k, "");
+    profile.SetFieldSymbol(0, "* ");       // birth
+    profile.SetFieldSymbol(1, "~ ");       // christening
+    profile.SetFieldSymbol(2, "\x86 ");    // death: dagger
+    profile.SetFieldSymbol(3, "\x87 ");    // burial: double dagger
+    profile.SetFieldSymbol(13, "oo ");     // marriage and family fields
+    profile.SetFieldSymbol(14, "No. ");    // ancestor number
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    if (!out || !profile.WriteProfile(out)) {
+        std::cerr << "cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
