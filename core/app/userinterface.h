@@ -16,6 +16,12 @@ public:
     virtual void SetBusyCursor(bool on) { (void)on; }
     virtual void ShowBusyMessage(const std::string& text) { (void)text; SetBusyCursor(true); }
     virtual void HideBusyMessage() { SetBusyCursor(false); }
+    // The save question of a changed database: Yes, No or Cancel.
+    virtual Answer AskSaveChanges() { return Answer::No; }
+    // A file name to save the database under; empty when the user cancels.
+    virtual std::string AskSaveFileName() { return {}; }
+    // Whether `person` joins `family`, whose spouse lacks a partner (the marriage selection).
+    virtual bool AskJoinFamily(int family, int person) { (void)family; (void)person; return false; }
 };
 
 // The interface in force; never null. Installing nullptr restores the quiet default.

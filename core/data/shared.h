@@ -1,0 +1,108 @@
+#pragma once
+// Shared records: places, sources and notes that many persons and families cite
+// by record number (1-based position in the list). Shown as kind letter and
+// serial: A12 a place, B5 a source, C3 a note.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "data/textblock.h"
+
+namespace kinreed {
+
+class DatabaseHeader;
+
+enum SharedKind : uint16_t { kPlace = 1, kSource = 2, kNote = 3, kAnyKind = 99 };
+
+class tcomdat {
+public:
+    const TextBlock& Title() const { return title_; }
+    TextBlock LongText;
+    TextBlock ChangeDate;
+    uint16_t Kind = 0;
+    int32_t Serial = 0;
+    uint8_t InUse = 1;
+    std::array<int32_t, 4> Pictures{};
+    // Records that cite this one: a family as its ID, a person as 100000 + its ID. Not stored.
+    std::vector<int32_t> Users;
+
+    int PictureCount() const;
+    // A long text or at least one picture.
+    bool HasContent() const;
+    // Kind letter and serial, e.g. "A12".
+    std::string SharedIdentifier() const;
+
+private:
+    friend class tcomdatlist;
+    friend std::unique_ptr<tcomdat> ReadShared(class ByteReader& in);
+    TextBlock title_;
+};
+
+class tcomdatlist {
+public:
+    // Serial numbers come from the header's counters, one per kind.
+    explicit tcomdatlist(DatabaseHeader& header);
+    tcomdatlist(const tcomdatlist&) = delete;
+    tcomdatlist& operator=(const tcomdatlist&) = delete;
+
+    int32_t Count() const { return static_cast<int32_t>(records_.size()); }
+    // The record, or nullptr for n <= 0 or beyond the count.
+    tcomdat* SharedAt(int32_t n);
+    const tcomdat* SharedAt(int32_t n) const;
+
+    std::string SharedTitle(int32_t n) const;
+    std::string SharedLongText(int32_t n) const;
+    // The title, with " (A12)" after it when the record has content.
+    std::string SharedTitleWithId(int32_t n) const;
+    // n when the record exists and is in use, else 0.
+    int32_t ValidShared(int32_t n) const;
+
+    // Appends a new record of that kind (serial from the header counter, change date today).
+    int32_t AppendShared(uint16_t kind, std::string_view title);
+    // Code 1 title, 2 long text (the title when there is none yet), 3 change date,
+    // 4 append a line to the long text, 5 append to the long text. All but 3 touch the change date.
+    void SetSharedText(int32_t n, int code, std::string_view text);
+    void SetPicture(int32_t n, int i, int32_t number);
+    void AppendSharedLine(int32_t n, std::string_view text) { SetSharedText(n, 4, text); }
+    void AppendSharedText(int32_t n, std::string_view text) { SetSharedText(n, 5, text); }
+
+    // First record in list order in use, of the kind (kAnyKind: any), whose title equals `title` ignoring case; -1 when none.
+    int32_t FindShared(uint16_t kind, std::string_view title) const;
+    bool SharedExists(std::string_view title, uint16_t kind) const;
+    int32_t FindOrAddShared(std::string_view title, uint16_t kind);
+    int32_t SourceFromText(std::string_view text);
+
+    // Clears the record; its number stays valid and points to an empty record.
+    void DeleteShared(int32_t n);
+    int32_t CountOfKind(uint16_t kind) const;
+
+    // (title, record number) of the records in use of a kind, sorted by title.
+    const std::vector<std::pair<std::string, int32_t>>& TitleList(uint16_t kind) const;
+    void RebuildTitleLists();
+
+    void RegisterUser(int32_t n, int32_t recordId, bool isPerson);
+    void ClearUsers();
+
+    void FreeAllShared();
+    // Replaces every record (loading); `records` become records 1..n.
+    void Assign(std::vector<std::unique_ptr<tcomdat>> records);
+
+private:
+    void IndexTitle(int32_t n);
+    void UnindexTitle(int32_t n);
+    void MarkTitleListDirty(uint16_t kind);
+
+    DatabaseHeader& header_;
+    std::vector<std::unique_ptr<tcomdat>> records_;
+    // Upper-cased title -> record numbers in ascending order, for exact look-up without a scan.
+    std::unordered_map<std::string, std::vector<int32_t>> byTitle_;
+    mutable std::array<std::vector<std::pair<std::string, int32_t>>, 4> titleLists_;
+    mutable std::array<bool, 4> titleListDirty_{};
+};
+
+}  // namespace kinreed
