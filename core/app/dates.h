@@ -33,7 +33,8 @@ int32_t DateValueOf(const std::string& text);
 // Year of a text in the current date format, 0 when empty or invalid.
 int32_t YearOf(const std::string& text);
 
-// Month-name table slots 1..12 (slot 0 is "xxx"); filled from language texts 1..12 at start-up.
+// Month-name table slots 1..12 (slot 0 is "xxx", out-of-range months read empty); names are
+// cut to 15 characters. Filled from language texts 1..12 at start-up.
 const std::string& MonthName(int month);
 void SetMonthName(int month, const std::string& name);
 void LoadMonthNamesFromLanguage();
