@@ -2,6 +2,9 @@
 #include <iostream>
 #include <string>
 
+#include "commands.h"
+#include "environment.h"
+
 namespace {
 
 void PrintHelp(std::ostream& out) {
@@ -10,7 +13,12 @@ void PrintHelp(std::ostream& out) {
            "usage: kinreed-cli COMMAND [ARGUMENTS]\n"
            "\n"
            "commands:\n"
-           "  help                 show this text\n";
+           "  help                 show this text\n"
+           "  info DB              size and kind of database DB as JSON\n"
+           "  dump DB              every record of database DB as JSON\n"
+           "  generate N OUT.ge6   write a synthetic database of N persons to OUT.ge6\n"
+           "\n"
+           "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
 
 }  // namespace
@@ -20,7 +28,14 @@ int main(int argc, char** argv) {
         PrintHelp(std::cout);
         return 0;
     }
-    std::cerr << "kinreed-cli: unknown command \"" << argv[1] << "\"\n";
+    std::ios::sync_with_stdio(false);
+    const std::string command = argv[1];
+    const kinreed::cli::Arguments args(argv + 2, argv + argc);
+    kinreed::cli::PrepareEnvironment(argv[0]);
+    if (command == "info") return kinreed::cli::RunInfo(args, std::cout, std::cerr);
+    if (command == "dump") return kinreed::cli::RunDump(args, std::cout, std::cerr);
+    if (command == "generate") return kinreed::cli::RunGenerate(args, std::cout, std::cerr);
+    std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;
 }

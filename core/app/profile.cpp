@@ -225,6 +225,10 @@ uint8_t* tprofile::FilterRecord(int a) {
     assert(a == 1 || a == 2);
     return At(kFilterRecords + kFilterRecordSize * (a - 1));
 }
+const uint8_t* tprofile::FilterRecord(int a) const {
+    assert(a == 1 || a == 2);
+    return At(kFilterRecords + kFilterRecordSize * (a - 1));
+}
 uint8_t* tprofile::SearchRecord() { return At(kSearchRecord); }
 uint8_t* tprofile::TreeSettings() { return At(kTreeSettings); }
 const uint8_t* tprofile::TreeSettings() const { return At(kTreeSettings); }

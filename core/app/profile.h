@@ -101,6 +101,7 @@ public:
     uint8_t* TreeArray(int i);     // 1, 2: 20 × uint16
     uint8_t* PrinterFont(int i);   // 1..4: 60-byte LOGFONT
     uint8_t* MarginRecord(int a);  // 1..3: 17 bytes
+    const uint8_t* FilterRecord(int a) const;
     const uint8_t* TreeSettings() const;
     const uint8_t* PrinterFont(int i) const;
 

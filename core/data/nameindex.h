@@ -1,6 +1,7 @@
 #pragma once
 // The sorted name index over the persons in use that every person grid and
 // picker shows. Entries are (key, person record number); duplicates allowed.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,8 +36,13 @@ public:
     void RemoveFromIndex(int32_t person);
     void Clear() { entries_.clear(); }
 
-    // The search row of the person grids: column 0 record number, 1 birth date value,
+    // The typed texts of the person grids' search row: column 0 record number, 1 birth date value,
     // 2 death date value, 3 reference number, 4 first name, 5 last name.
+    using SearchRow = std::array<std::string, 6>;
+    // The index position found for the text typed into `column`. Column 0 gives -1 when that person
+    // is not listed; the others give Count() when nothing matches. Columns 4 and 5 search both names.
+    int32_t FindInIndex(const Database& db, const SearchRow& row, int column) const;
+    // The same with only `column` typed into.
     int32_t FindInIndex(const Database& db, const std::string& text, int column) const;
 
 private:

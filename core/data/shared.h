@@ -22,6 +22,7 @@ enum SharedKind : uint16_t { kPlace = 1, kSource = 2, kNote = 3, kAnyKind = 99 }
 class tcomdat {
 public:
     const TextBlock& Title() const { return title_; }
+    // Change it through tcomdatlist::SetSharedText, which keeps the list's long-text look-up current.
     TextBlock LongText;
     TextBlock ChangeDate;
     uint16_t Kind = 0;
@@ -86,6 +87,9 @@ public:
     void RebuildTitleLists();
 
     void RegisterUser(int32_t n, int32_t recordId, bool isPerson);
+    // The same for a rebuild that registers each user's citations together, users in
+    // ascending order: a repeat can only be the last entry, so no search is needed.
+    void RegisterUserInOrder(int32_t n, int32_t recordId, bool isPerson);
     void ClearUsers();
 
     void FreeAllShared();
@@ -93,14 +97,38 @@ public:
     void Assign(std::vector<std::unique_ptr<tcomdat>> records);
 
 private:
+    // Where a record's long text sits in byLongText_.
+    struct LongTextSlot {
+        size_t hash = 0;
+        bool indexed = false;
+        bool stale = false;
+    };
+
+    void SetTitle(int32_t n, std::string_view text);
+    void SetLongText(int32_t n, std::string_view text);
     void IndexTitle(int32_t n);
     void UnindexTitle(int32_t n);
     void MarkTitleListDirty(uint16_t kind);
+    void MarkLongTextStale(int32_t n);
+    void RefreshLongTextIndex();
+    // First record whose long text equals `text` ignoring case; -1 when none.
+    int32_t FindLongText(std::string_view text);
 
     DatabaseHeader& header_;
     std::vector<std::unique_ptr<tcomdat>> records_;
     // Upper-cased title -> record numbers in ascending order, for exact look-up without a scan.
     std::unordered_map<std::string, std::vector<int32_t>> byTitle_;
+    // Case-free hash of the long texts long enough for SourceFromText -> record numbers in ascending order.
+    // Changed long texts are only marked stale and hashed again at the next look-up, so appending
+    // line after line to one text stays cheap.
+    std::unordered_map<size_t, std::vector<int32_t>> byLongText_;
+    std::vector<LongTextSlot> longTextSlots_;  // one per record
+    std::vector<int32_t> staleLongTexts_;
+    // Upper-cased shortened source title -> the lowest " (n)" not known to be taken. Titles that
+    // share their first 59 characters then cost no search from 1 each; any title that goes away
+    // may free a lower n, so the hints are dropped.
+    std::unordered_map<std::string, int> suffixHints_;
+    // Rebuilt and sorted on the first access after a change.
     mutable std::array<std::vector<std::pair<std::string, int32_t>>, 4> titleLists_;
     mutable std::array<bool, 4> titleListDirty_{};
 };

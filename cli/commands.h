@@ -1,0 +1,16 @@
+#pragma once
+// The commands of kinreed-cli. Each takes its own arguments (without the command
+// name) and answers the exit code: 0 done, 1 failed, 2 wrong arguments.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kinreed::cli {
+
+using Arguments = std::vector<std::string>;
+
+int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunDump(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunGenerate(const Arguments& args, std::ostream& out, std::ostream& err);
+
+}  // namespace kinreed::cli
