@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/largepages.h"
 #include "commands.h"
 #include "environment.h"
 
@@ -24,6 +25,7 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kinreed::RestartWithLargePages(argv);
     if (argc < 2 || std::string(argv[1]) == "help" || std::string(argv[1]) == "--help") {
         PrintHelp(std::cout);
         return 0;

@@ -59,18 +59,6 @@ int32_t SetDate(DateField& date, std::string_view value) {
     return static_cast<int32_t>(date.Text().size());
 }
 
-// Codes 34, 44, 1034, 1044: lines of the long text of an event's source record.
-int32_t AppendToEventSource(Database& db, const tfamily& family, FamilyEvent row, std::string_view value,
-                            bool newLine) {
-    const int32_t source = family.Events[row].Source;
-    if (db.Shared.ValidShared(source) == 0) return 0;
-    if (newLine)
-        db.Shared.AppendSharedLine(source, value);
-    else
-        db.Shared.AppendSharedText(source, value);
-    return source;
-}
-
 // Code 5 (importers): the first empty slot, without ordering or link.
 int32_t PutChild(tfamily& family, int32_t child) {
     for (int k = 1; k <= tfamily::kMaxChildren; ++k) {
@@ -93,8 +81,8 @@ std::optional<int32_t> ApplySetter(Database& db, tfamily& family, int code, cons
         case 30: return SetDate(family.Events[kMarriage].Date, text);
         case 31: return family.Events[kMarriage].Place = db.Shared.FindOrAddShared(text, kPlace);
         case 33: return family.Events[kMarriage].Source = db.Shared.FindOrAddShared(text, kSource);
-        case 34: return AppendToEventSource(db, family, kMarriage, text, true);
-        case 1034: return AppendToEventSource(db, family, kMarriage, text, false);
+        case 34: return db.Shared.AppendToLongText(family.Events[kMarriage].Source, text, true);
+        case 1034: return db.Shared.AppendToLongText(family.Events[kMarriage].Source, text, false);
         case 35: return SetDate(family.EndDate, text);
         case 36: case 37:
             family.Texts[code - 36].Set(text);
@@ -104,8 +92,8 @@ std::optional<int32_t> ApplySetter(Database& db, tfamily& family, int code, cons
         case 40: return SetDate(family.Events[kPreMarriage].Date, text);
         case 41: return family.Events[kPreMarriage].Place = db.Shared.FindOrAddShared(text, kPlace);
         case 43: return family.Events[kPreMarriage].Source = db.Shared.FindOrAddShared(text, kSource);
-        case 44: return AppendToEventSource(db, family, kPreMarriage, text, true);
-        case 1044: return AppendToEventSource(db, family, kPreMarriage, text, false);
+        case 44: return db.Shared.AppendToLongText(family.Events[kPreMarriage].Source, text, true);
+        case 1044: return db.Shared.AppendToLongText(family.Events[kPreMarriage].Source, text, false);
         case 133: return family.Events[kMarriage].Source = number;
         case 143: return family.Events[kPreMarriage].Source = number;
         default: return std::nullopt;

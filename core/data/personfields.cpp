@@ -135,17 +135,6 @@ int32_t Append(TextBlock& text, std::string_view separator, std::string_view val
     return text.Length();
 }
 
-// Codes 81..86 and 1081..1086: lines of the long text of an event's source record.
-int32_t AppendToEventSource(Database& db, const tperson& person, int row, std::string_view value, bool newLine) {
-    const int32_t source = person.Events[row].Source;
-    if (db.Shared.ValidShared(source) == 0) return 0;
-    if (newLine)
-        db.Shared.AppendSharedLine(source, value);
-    else
-        db.Shared.AppendSharedText(source, value);
-    return source;
-}
-
 std::optional<int32_t> ApplySetter(Database& db, tperson& person, int code, const FieldValue& value) {
     const int32_t number = value.number;
     const std::string_view text = value.text;
@@ -156,8 +145,8 @@ std::optional<int32_t> ApplySetter(Database& db, tperson& person, int code, cons
     }
     if (code >= 41 && code <= 46) return person.Events[code - 41].Place = db.Shared.FindOrAddShared(text, kPlace);
     if (code >= 61 && code <= 66) return person.Events[code - 61].Source = db.Shared.SourceFromText(text);
-    if (code >= 81 && code <= 86) return AppendToEventSource(db, person, code - 81, text, true);
-    if (code >= 1081 && code <= 1086) return AppendToEventSource(db, person, code - 1081, text, false);
+    if (code >= 81 && code <= 86) return db.Shared.AppendToLongText(person.Events[code - 81].Source, text, true);
+    if (code >= 1081 && code <= 1086) return db.Shared.AppendToLongText(person.Events[code - 1081].Source, text, false);
     if (code >= 101 && code <= 106) return person.Events[code - 101].Place = number;
     if (code >= 111 && code <= 116) return person.Events[code - 111].Source = number;
     if (code >= 121 && code <= 123) return person.SharedNotes[code - 121] = number;

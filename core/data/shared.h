@@ -71,6 +71,13 @@ public:
     void SetPicture(int32_t n, int i, int32_t number);
     void AppendSharedLine(int32_t n, std::string_view text) { SetSharedText(n, 4, text); }
     void AppendSharedText(int32_t n, std::string_view text) { SetSharedText(n, 5, text); }
+    // Appends to the long text of record n (as a new line or directly) when it is in use;
+    // returns n, or 0 when there is no such record.
+    int32_t AppendToLongText(int32_t n, std::string_view text, bool newLine) {
+        if (ValidShared(n) == 0) return 0;
+        SetSharedText(n, newLine ? 4 : 5, text);
+        return n;
+    }
 
     // First record in list order in use, of the kind (kAnyKind: any), whose title equals `title` ignoring case; -1 when none.
     int32_t FindShared(uint16_t kind, std::string_view title) const;
