@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds, and starts the program: build/bin/kinreed, with any
+# arguments passed on (a database file to open). "scripts/run.sh cli ARGS" runs the
+# headless companion instead, e.g. "scripts/run.sh cli help".
+#
+# On a machine without a display (neither DISPLAY nor WAYLAND_DISPLAY set) the window
+# program runs under xvfb-run on a virtual screen, so the command still works there;
+# it then keeps running until it is stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-exec build/bin/kinreed-cli help
+if [ "${1:-}" = cli ]; then
+  shift
+  exec build/bin/kinreed-cli "$@"
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" build/bin/kinreed "$@"
+fi
+exec build/bin/kinreed "$@"

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     int slot = 0;
     for (int tag : kToolbar) profile.SetButtonSlot(slot++, tag);
     profile.SetDateFormat(1);
+    // Room for the whole toolbar and menu on a first start.
+    profile.SaveWindowBounds(1, {90, 40, 1130, 730}, false, false);
     for (int k = 0; k <= 30; ++k) profile.SetFieldSymbol(k, "");
     profile.SetFieldSymbol(0, "* ");       // birth
     profile.SetFieldSymbol(1, "~ ");       // christening

@@ -1,8 +1,27 @@
-// The program's entry.
+// The program's entry: the main window first, then the busy-message window, then the message loop.
 #include <QApplication>
 
+#include "app/largepages.h"
+#include "app/mainform.h"
+#include "app/msgbox.h"
+#include "app/programdir.h"
+#include "app/qtuserinterface.h"
+#include "app/startup.h"
+#include "app/version.h"
+#include "lang/qtext.h"
+
 int main(int argc, char** argv) {
+    kinreed::RestartWithLargePages(argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Kinreed");
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kinreed"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kinreed::kProgramTitle));
+    kinreed::SetProgramDir(kinreed::PathFromQ(QCoreApplication::applicationDirPath()));
+
+    kinreed::QtUserInterface userInterface;
+    if (!kinreed::RunStartupSequence()) return 1;
+    kinreed::TMainform_f mainform(QApplication::arguments().mid(1));
+    kinreed::Tmsgbox_f busyMessage;
+    userInterface.SetBusyWindow(&busyMessage);
+    mainform.show();
+    return QApplication::exec();
 }

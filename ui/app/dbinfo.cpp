@@ -1,0 +1,127 @@
+#include "app/dbinfo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/helpviewer.h"
+#include "app/toolbarglyphs.h"
+#include "data/database.h"
+#include "lang/langcontrols.h"
+
+namespace kinreed {
+
+namespace {
+
+constexpr int kCaptionText = 465, kHeadingText = 114, kHelpContext = 36;
+constexpr int kTitleText = 861, kAuthorText = 1692, kNoteText = 115;
+constexpr int kPersonsText = 88, kFamiliesText = 89, kPlacesText = 1605, kSourcesText = 1606, kNotesText = 1607;
+constexpr int kFileNameText = 90, kFolderText = 91, kFileSizeText = 92, kLastChangedText = 93;
+constexpr int kCloseTag = 460, kHelpTag = 85;
+constexpr int kHeaderTextLength = 80;
+
+// A language text with an integer placeholder, filled in.
+QString WithNumber(int textNumber, qint64 number) {
+    QString text = LangQ(textNumber);
+    const qsizetype at = text.indexOf(QStringLiteral("%d"));
+    if (at >= 0) text.replace(at, 2, QString::number(number));
+    return text;
+}
+
+TLangSpeedButton* SpeedButton(int tag, int glyph, QWidget* parent) {
+    auto* button = new TLangSpeedButton(tag, parent);
+    button->setIcon(ToolbarGlyph(glyph));
+    return button;
+}
+
+}  // namespace
+
+Tdbinfo_f::Tdbinfo_f(Database& db, QWidget* owner)
+    : QDialog(owner),
+      authname(new QLineEdit(this)),
+      dataname(new QLineEdit(this)),
+      Memo1(new QPlainTextEdit(this)),
+      Memo2(new QPlainTextEdit(this)),
+      db_(db) {
+    setWindowTitle(PlainCaption(LangQ(kCaptionText)));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetHelpContext(this, kHelpContext);
+
+    auto* heading = new TLangLabel(kHeadingText, this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    heading->setFont(bold);
+
+    authname->setMaxLength(kHeaderTextLength);
+    dataname->setMaxLength(kHeaderTextLength);
+    authname->setText(ToQ(db_.Header.Author()));
+    dataname->setText(ToQ(db_.Header.Title()));
+    Memo1->setReadOnly(true);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 10);
+    Memo2->setPlainText(LinesToQ(db_.Note.Text()));
+    FillFacts();
+
+    auto* titleLabel = new TLangLabel(kTitleText, this);
+    auto* authorLabel = new TLangLabel(kAuthorText, this);
+    auto* noteLabel = new TLangLabel(kNoteText, this);
+    titleLabel->SetBuddy(dataname);
+    authorLabel->SetBuddy(authname);
+    noteLabel->SetBuddy(Memo2);
+    auto* fields = new QFormLayout;
+    fields->addRow(titleLabel, dataname);
+    fields->addRow(authorLabel, authname);
+
+    auto* helpbut = SpeedButton(kHelpTag, 477, this);
+    auto* closebut = SpeedButton(kCloseTag, 460, this);
+    connect(helpbut, &QToolButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
+    connect(closebut, &QToolButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpbut);
+    buttons->addStretch();
+    buttons->addWidget(closebut);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(fields);
+    layout->addWidget(Memo1);
+    layout->addWidget(noteLabel);
+    layout->addWidget(Memo2, 1);
+    layout->addLayout(buttons);
+    resize(480, 520);
+}
+
+void Tdbinfo_f::FillFacts() {
+    QStringList lines{
+        WithNumber(kPersonsText, db_.Index.Count()),
+        WithNumber(kFamiliesText, db_.FamiliesInUse()),
+        WithNumber(kPlacesText, db_.Shared.CountOfKind(1)),
+        WithNumber(kSourcesText, db_.Shared.CountOfKind(2)),
+        WithNumber(kNotesText, db_.Shared.CountOfKind(3)),
+    };
+    const QFileInfo file(PathToQ(db_.CurrentFileName));
+    if (db_.HasFileName && file.exists()) {
+        lines << LangQ(kFileNameText) + file.fileName();
+        lines << LangQ(kFolderText) + QDir::toNativeSeparators(file.absolutePath());
+        lines << WithNumber(kFileSizeText, file.size());
+        lines << LangQ(kLastChangedText) + QLocale().toString(file.lastModified(), QLocale::ShortFormat);
+    }
+    Memo1->setPlainText(lines.join(u'\n'));
+}
+
+void Tdbinfo_f::done(int result) {
+    const bool changed = authname->isModified() || dataname->isModified() || Memo2->document()->isModified();
+    db_.Header.SetAuthor(FromQ(authname->text().left(kHeaderTextLength)));
+    db_.Header.SetTitle(FromQ(dataname->text().left(kHeaderTextLength)));
+    if (Memo2->document()->isModified()) db_.Note.SetKeepingEmpty(LinesFromQ(Memo2->toPlainText()));
+    db_.Modified = db_.Modified || changed;
+    QDialog::done(result);
+}
+
+}  // namespace kinreed

@@ -1,0 +1,32 @@
+#pragma once
+// Database information: counts of the records, the file's particulars, and the
+// header's title, author and note, which the user may change here.
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace kinreed {
+
+class Database;
+
+class Tdbinfo_f : public QDialog {
+public:
+    Tdbinfo_f(Database& db, QWidget* owner);
+
+    QLineEdit* authname;
+    QLineEdit* dataname;
+    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo2;
+
+protected:
+    // However the dialog closes, the edits go back into the header.
+    void done(int result) override;
+
+private:
+    void FillFacts();
+
+    Database& db_;
+};
+
+}  // namespace kinreed

@@ -1,0 +1,64 @@
+#include "app/qtuserinterface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/databasedialogs.h"
+#include "app/savequestion.h"
+#include "lang/qtext.h"
+
+namespace kinreed {
+
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QtUserInterface::QtUserInterface() { InstallUserInterface(this); }
+
+QtUserInterface::~QtUserInterface() {
+    SetBusyCursor(false);
+    InstallUserInterface(nullptr);
+}
+
+void QtUserInterface::ShowMessage(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Information, ToQ(caption), ToQ(text), QMessageBox::Ok, DialogOwner());
+    box.exec();
+}
+
+Answer QtUserInterface::AskYesNo(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, ToQ(caption), ToQ(text), QMessageBox::Yes | QMessageBox::No, DialogOwner());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtUserInterface::Beep() { QApplication::beep(); }
+
+// The hourglass is one state, not a count: switching it off always brings the arrow back.
+void QtUserInterface::SetBusyCursor(bool on) {
+    if (on == busyCursor_) return;
+    busyCursor_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUserInterface::ShowBusyMessage(const std::string& text) {
+    if (busyWindow_) busyWindow_->ShowText(ToQ(text));
+    SetBusyCursor(true);
+}
+
+void QtUserInterface::HideBusyMessage() {
+    if (busyWindow_ && busyWindow_->isVisible()) busyWindow_->hide();
+    SetBusyCursor(false);
+}
+
+Answer QtUserInterface::AskSaveChanges() {
+    Tsavequestion question(DialogOwner());
+    return question.Ask();
+}
+
+std::string QtUserInterface::AskSaveFileName() { return PathFromQ(AskSaveDatabaseName(DialogOwner())); }
+
+}  // namespace kinreed
