@@ -8,7 +8,7 @@
 #include "app/qtuserinterface.h"
 #include "app/startup.h"
 #include "app/version.h"
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 int main(int argc, char** argv) {
     kinreed::RestartWithLargePages(argv);

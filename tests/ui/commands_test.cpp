@@ -5,7 +5,7 @@
 #include "app/langtext.h"
 #include "data/database.h"
 #include "database_file.h"
-#include "lang/tag.h"
+#include "app/tag.h"
 #include "main_window.h"
 #include "modal.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/langtext.h"
-#include "lang/langcontrols.h"
-#include "lang/langmenus.h"
-#include "lang/tag.h"
+#include "app/langcontrols.h"
+#include "app/langmenus.h"
+#include "app/tag.h"
 
 namespace kinreed {
 namespace {

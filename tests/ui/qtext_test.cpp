@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 namespace kinreed {
 namespace {

@@ -1,6 +1,6 @@
 #include "data/database.h"
 #include "database_file.h"
-#include "lang/tag.h"
+#include "app/tag.h"
 #include "main_window.h"
 
 namespace kinreed::test {

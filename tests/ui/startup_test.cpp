@@ -4,7 +4,7 @@
 #include "app/dates.h"
 #include "app/helpviewer.h"
 #include "app/langtext.h"
-#include "lang/langslct.h"
+#include "app/langslct.h"
 #include "main_window.h"
 #include "modal.h"
 

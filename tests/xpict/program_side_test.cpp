@@ -5,12 +5,12 @@
 #include <QScreen>
 
 #include "app/langtext.h"
-#include "lang/qtext.h"
+#include "app/qtext.h"
 #include "picture_fixture.h"
-#include "pictures/pictshow.h"
-#include "pictures/picturebox.h"
-#include "pictures/picturedrawing.h"
-#include "pictures/picturelibrary.h"
+#include "entry/pictshow.h"
+#include "entry/picturebox.h"
+#include "entry/picturedrawing.h"
+#include "entry/picturelibrary.h"
 #include "window_driver.h"
 
 namespace xpict::test {

@@ -7,7 +7,7 @@
 
 #include "app/mainartwork.h"
 #include "app/version.h"
-#include "lang/langcontrols.h"
+#include "app/langcontrols.h"
 
 namespace kinreed {
 

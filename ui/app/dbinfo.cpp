@@ -13,7 +13,7 @@
 #include "app/helpviewer.h"
 #include "app/toolbarglyphs.h"
 #include "data/database.h"
-#include "lang/langcontrols.h"
+#include "app/langcontrols.h"
 
 namespace kinreed {
 

@@ -11,7 +11,7 @@
 
 #include "app/langtext.h"
 #include "app/userinterface.h"
-#include "lang/langcontrols.h"
+#include "app/langcontrols.h"
 
 namespace kinreed {
 

@@ -21,7 +21,7 @@
 #include "data/database.h"
 #include "data/personfields.h"
 #include "data/validation.h"
-#include "pictures/picturelibrary.h"
+#include "entry/picturelibrary.h"
 
 namespace kinreed {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "lang/langcontrols.h"
-#include "lang/langmenus.h"
+#include "app/langcontrols.h"
+#include "app/langmenus.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 
 #include "app/databasedialogs.h"
 #include "app/savequestion.h"
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 namespace kinreed {
 

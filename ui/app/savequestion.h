@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "app/userinterface.h"
-#include "lang/langcontrols.h"
+#include "app/langcontrols.h"
 
 namespace kinreed {
 

@@ -6,8 +6,8 @@
 #include "app/printerstate.h"
 #include "app/profile.h"
 #include "app/programdir.h"
-#include "lang/langslct.h"
-#include "pictures/picturelibrary.h"
+#include "app/langslct.h"
+#include "entry/picturelibrary.h"
 
 namespace kinreed {
 

@@ -1,4 +1,4 @@
-#include "lang/tag.h"
+#include "app/tag.h"
 
 #include <QObject>
 #include <QVariant>

@@ -1,11 +1,11 @@
-#include "lang/langslct.h"
+#include "app/langslct.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/profile.h"
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 namespace kinreed {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "lang/qtext.h"
-#include "lang/tag.h"
+#include "app/qtext.h"
+#include "app/tag.h"
 
 namespace kinreed {
 

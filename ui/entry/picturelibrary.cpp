@@ -1,11 +1,11 @@
-#include "pictures/picturelibrary.h"
+#include "entry/picturelibrary.h"
 
 #include <QDir>
 #include <QLibrary>
 
 #include "app/langtext.h"
 #include "app/programdir.h"
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 namespace kinreed {
 

@@ -1,8 +1,8 @@
-#include "pictures/picturebox.h"
+#include "entry/picturebox.h"
 
 #include <QPainter>
 
-#include "pictures/picturelibrary.h"
+#include "entry/picturelibrary.h"
 
 namespace kinreed {
 

@@ -1,14 +1,14 @@
-#include "pictures/pictshow.h"
+#include "entry/pictshow.h"
 
 #include <algorithm>
 
 #include <QFrame>
 #include <QScreen>
 
-#include "lang/langcontrols.h"
-#include "lang/qtext.h"
-#include "pictures/picturebox.h"
-#include "pictures/picturelibrary.h"
+#include "app/langcontrols.h"
+#include "app/qtext.h"
+#include "entry/picturebox.h"
+#include "entry/picturelibrary.h"
 
 namespace kinreed {
 

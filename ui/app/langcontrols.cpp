@@ -1,4 +1,4 @@
-#include "lang/langcontrols.h"
+#include "app/langcontrols.h"
 
 namespace kinreed {
 

@@ -1,7 +1,7 @@
-#include "lang/langmenus.h"
+#include "app/langmenus.h"
 
-#include "lang/qtext.h"
-#include "lang/tag.h"
+#include "app/qtext.h"
+#include "app/tag.h"
 
 namespace kinreed {
 

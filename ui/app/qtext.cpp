@@ -1,4 +1,4 @@
-#include "lang/qtext.h"
+#include "app/qtext.h"
 
 #include <QFile>
 

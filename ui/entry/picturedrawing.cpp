@@ -1,9 +1,9 @@
-#include "pictures/picturedrawing.h"
+#include "entry/picturedrawing.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "pictures/picturelibrary.h"
+#include "entry/picturelibrary.h"
 
 namespace kinreed {
 
