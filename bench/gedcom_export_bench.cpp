@@ -1,0 +1,74 @@
+// Writing a GEDCOM file of a database of 100,000 persons (goal: under 1 s).
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+#include "app/dates.h"
+#include "app/langtext.h"
+#include "app/profile.h"
+#include "app/programdir.h"
+#include "app/today.h"
+#include "data/database.h"
+#include "data/generator.h"
+#include "exchange/gedcomexport.h"
+
+namespace {
+
+using namespace kinreed;
+
+constexpr int32_t kPersons = 100000;
+
+// The database of `kinreed-cli generate 100000`, with the settings kinreed-cli works with.
+Database& Generated() {
+    static Database* db = [] {
+        SetProgramDir(KINREED_PROGRAM_DIR);
+        ResetProfileToShipped(Profile());
+        LoadLanguageFile(ProgramDir() + "k6englis.lan");
+        LoadMonthNamesFromLanguage();
+        RebuildTodayText();
+        auto* generated = new Database;
+        GenerateDatabase(*generated, kPersons);
+        return generated;
+    }();
+    return *db;
+}
+
+// Every user field mapped, so that their lines are written too.
+GedcomExportOptions Options(int scope, bool sixteenBit, bool rtfNotes) {
+    GedcomExportOptions options;
+    options.scope = scope;
+    options.person = scope == 1 ? 0 : 1;
+    options.sixteenBit = sixteenBit;
+    options.rtfNotes = rtfNotes;
+    options.mapping = {{2, 3, 7}, {1, 6}, 1};
+    options.fileName = "/tmp/Generated100k.ged";
+    return options;
+}
+
+void RunExport(benchmark::State& state, const GedcomExportOptions& options) {
+    Database& db = Generated();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::optional<std::string> file = WriteGedcom(db, options);
+        if (!file) return state.SkipWithError("nothing was exported");
+        bytes = file->size();
+        benchmark::DoNotOptimize(file->data());
+    }
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_ExportGedcom(benchmark::State& state) { RunExport(state, Options(1, false, false)); }
+BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond);
+
+void BM_ExportGedcomSixteenBit(benchmark::State& state) { RunExport(state, Options(1, true, false)); }
+BENCHMARK(BM_ExportGedcomSixteenBit)->Unit(benchmark::kMillisecond);
+
+void BM_ExportGedcomRtfNotes(benchmark::State& state) { RunExport(state, Options(1, false, true)); }
+BENCHMARK(BM_ExportGedcomRtfNotes)->Unit(benchmark::kMillisecond);
+
+// The descendants of the first person with their spouses: the marking walk and the writer.
+void BM_ExportGedcomDescendants(benchmark::State& state) { RunExport(state, Options(4, false, false)); }
+BENCHMARK(BM_ExportGedcomDescendants)->Unit(benchmark::kMillisecond);
+
+}  // namespace
