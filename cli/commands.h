@@ -12,5 +12,7 @@ using Arguments = std::vector<std::string>;
 int RunInfo(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDump(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunGenerate(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunExportGedcom(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunImportGedcom(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

@@ -18,6 +18,11 @@ void PrintHelp(std::ostream& out) {
            "  info DB              size and kind of database DB as JSON\n"
            "  dump DB              every record of database DB as JSON\n"
            "  generate N OUT.ge6   write a synthetic database of N persons to OUT.ge6\n"
+           "  export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode] [--rtf]\n"
+           "                       write database DB (or the part around one person) as GEDCOM\n"
+           "  import-gedcom IN.ged OUT.ge6 [--add DB]\n"
+           "                       read GEDCOM file IN.ged into a new database (or after the records\n"
+           "                       of database DB) and write it to OUT.ge6; the counts as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
     if (command == "info") return kinreed::cli::RunInfo(args, std::cout, std::cerr);
     if (command == "dump") return kinreed::cli::RunDump(args, std::cout, std::cerr);
     if (command == "generate") return kinreed::cli::RunGenerate(args, std::cout, std::cerr);
+    if (command == "export-gedcom") return kinreed::cli::RunExportGedcom(args, std::cout, std::cerr);
+    if (command == "import-gedcom") return kinreed::cli::RunImportGedcom(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

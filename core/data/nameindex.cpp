@@ -141,9 +141,18 @@ int32_t tlistpers::FindInIndex(const Database& db, const SearchRow& row, int col
     if (column >= 1 && column <= 3) {
         static constexpr int kKeyKinds[] = {9, 10, 3};
         const int keyKind = kKeyKinds[column - 1];
+        const std::string& typed = row[column];
         for (int32_t i = 0; i < Count(); ++i) {
             const tperson* person = db.Person(entries_[i].person);
-            if (person && StartsWithIgnoreCase(PersonSortText(db, *person, keyKind), row[column])) return i;
+            if (!person) continue;
+            // The bare key starts the full key, and what follows it (" (number) ", "  life span")
+            // starts with a blank: only text typed on past the bare key with a blank needs the full key.
+            const std::string bare = BareSortText(*person, keyKind);
+            const bool matches = typed.size() <= bare.size()
+                                     ? StartsWithIgnoreCase(bare, typed)
+                                     : typed[bare.size()] == ' ' && StartsWithIgnoreCase(typed, bare) &&
+                                           StartsWithIgnoreCase(PersonSortText(db, *person, keyKind), typed);
+            if (matches) return i;
         }
         return Count();
     }

@@ -224,6 +224,7 @@ TEST_F(FindInIndexTest, DateAndReferenceColumnsMatchTheStartOfTheKey) {
         {1, "1905", 1}, {1, "19", 0}, {1, "18", 2}, {1, "-", 3}, {1, "17", 4},  {1, "", 0},
         {2, "196", 3},  {2, "-", 1},  {2, "1950", 0}, {2, "2", 4},
         {3, "ab", 0},   {3, "AB3", 1}, {3, "aB1", 0}, {3, "X", 3}, {3, "zz", 4},
+        {3, "ab12 (1)", 0}, {3, "x (4)   ?-1960", 3}, {3, "x (3", 4},  // typed on into the number and life span
     };
     for (const auto& c : cases) EXPECT_EQ(Find(c.column, c.text), c.position) << c.column << " \"" << c.text << "\"";
 }
