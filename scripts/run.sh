@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program: build/bin/kinreed, with any
-# arguments passed on (a database file to open). "scripts/run.sh cli ARGS" runs the
+# Installs what is missing, builds, and starts the program: build/bin/kinreed on the
+# demonstration database, or on the database file given as argument. "scripts/run.sh cli ARGS" runs the
 # headless companion instead, e.g. "scripts/run.sh cli help".
 #
 # On a machine without a display (neither DISPLAY nor WAYLAND_DISPLAY set) the window
@@ -13,6 +13,7 @@ if [ "${1:-}" = cli ]; then
   shift
   exec build/bin/kinreed-cli "$@"
 fi
+[ $# -gt 0 ] || set -- "$(pwd)/build/bin/demo/Lindaker-family.ge6"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" build/bin/kinreed "$@"
 fi

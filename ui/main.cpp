@@ -1,6 +1,7 @@
 // The program's entry: the main window first, then the busy-message window, then the message loop.
 #include <QApplication>
 
+#include "app/allwindows.h"
 #include "app/largepages.h"
 #include "app/mainform.h"
 #include "app/msgbox.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     kinreed::SetProgramDir(kinreed::PathFromQ(QCoreApplication::applicationDirPath()));
 
     kinreed::QtUserInterface userInterface;
+    kinreed::RegisterAllWindows();
     if (!kinreed::RunStartupSequence()) return 1;
     kinreed::TMainform_f mainform(QApplication::arguments().mid(1));
     kinreed::Tmsgbox_f busyMessage;

@@ -115,17 +115,15 @@ Tcdated_f::Tcdated_f(QWidget* owner)
             DropList();
     });
 
+    const char* const boxNames[] = {"pbox0", "PBox1", "PBox2", "PBox3"};
     for (size_t slot = 0; slot < pictureboxes.size(); ++slot) {
         pictureboxes[slot] = new PictureBox(this);
+        pictureboxes[slot]->setObjectName(QString::fromLatin1(boxNames[slot]));
         pictureboxes[slot]->installEventFilter(this);
         pictureboxes[slot]->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pictureboxes[slot], &QWidget::customContextMenuRequested, this,
                 [this, slot](const QPoint& at) { picpopup->popup(pictureboxes[slot]->mapToGlobal(at)); });
     }
-    pictureboxes[0]->setObjectName(QStringLiteral("pbox0"));
-    pictureboxes[1]->setObjectName(QStringLiteral("PBox1"));
-    pictureboxes[2]->setObjectName(QStringLiteral("PBox2"));
-    pictureboxes[3]->setObjectName(QStringLiteral("PBox3"));
     connect(picpopup, &QMenu::aboutToShow, this, &Tcdated_f::EnablePictureActions);
     connect(popnew, &QAction::triggered, this, &Tcdated_f::NewPicture);
     connect(popdelete, &QAction::triggered, this, &Tcdated_f::DeletePicture);

@@ -107,7 +107,8 @@ void tpersgrid::BuildRows() {
 void tpersgrid::BuildHeader() {
     header = new QHeaderView(Qt::Horizontal, this);
     header->setModel(model_);
-    header->setSectionsClickable(true);
+    // A list of the owner's own holds chosen persons; re-sorting would rebuild it with everyone.
+    header->setSectionsClickable(&index_ == &db_.Index);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Interactive);
@@ -260,8 +261,6 @@ void tpersgrid::MoveToRow(int row) {
 }
 
 void tpersgrid::SortByColumn(int column) {
-    // A list of the owner's own holds chosen persons; rebuilding it would list everyone.
-    if (&index_ != &db_.Index) return;
     const int32_t person = CurrentPerson();
     index_.RebuildIndex(db_, SortKindOfColumn(column));
     model_->RebuildRows();

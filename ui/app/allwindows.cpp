@@ -1,0 +1,17 @@
+#include "app/allwindows.h"
+
+#include "entry/cdated.h"
+#include "entry/editor2.h"
+#include "entry/pedit.h"
+#include "entry/personedit.h"
+
+namespace kinreed {
+
+void RegisterAllWindows() {
+    RegisterNoteEditorWindow();
+    RegisterSharedEditorWindow();
+    RegisterPersonEditorWindow();
+    RegisterRawEditorWindow();
+}
+
+}  // namespace kinreed
