@@ -1,11 +1,11 @@
 #include "app/toolbarglyphs.h"
 
-#include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <cmath>
 #include <numbers>
+
+#include "app/glyphcanvas.h"
 
 namespace kinreed {
 
@@ -14,98 +14,72 @@ namespace {
 // Every glyph is drawn on a 48 x 48 grid and scaled down by the icon.
 constexpr int kGrid = 48;
 
-const QColor kInk(0x2B, 0x3A, 0x4A);
-const QColor kPaper(0xFB, 0xFB, 0xF7);
-const QColor kBlue(0x3A, 0x7B, 0xD5);
+const QColor& kInk = kGlyphInk;
+const QColor& kPaper = kGlyphPaper;
+const QColor& kBlue = kGlyphBlue;
 const QColor kGreen(0x3E, 0x9B, 0x4F);
-const QColor kRed(0xD0, 0x3B, 0x3B);
+const QColor& kRed = kGlyphRed;
 const QColor kAmber(0xE8, 0xA8, 0x2E);
 const QColor kPurple(0x8A, 0x5C, 0xC7);
 const QColor kTeal(0x2A, 0x9D, 0x9A);
 const QColor kBrown(0x9C, 0x6B, 0x3F);
 
-class Glyph {
+class Glyph : public GlyphCanvas {
 public:
-    Glyph() : pixmap_(kGrid, kGrid) {
-        pixmap_.fill(Qt::transparent);
-        p_.begin(&pixmap_);
-        p_.setRenderHint(QPainter::Antialiasing);
-        Pen(kInk);
-    }
-    QPainter& P() { return p_; }
-    void Pen(const QColor& colour, double width = 2.5) {
-        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    void Fill(const QColor& colour) { p_.setBrush(colour); }
-    void NoFill() { p_.setBrush(Qt::NoBrush); }
-
+    Glyph() : GlyphCanvas(kGrid, 2.5) {}
+    using GlyphCanvas::Pen;
+    void Pen(const QColor& colour) { GlyphCanvas::Pen(colour, 2.5); }
     // A sheet of paper with a folded corner.
     void Page(double x, double y, double w, double h, const QColor& fill = kPaper) {
-        QPainterPath path;
-        path.moveTo(x, y);
-        path.lineTo(x + w - 10, y);
-        path.lineTo(x + w, y + 10);
-        path.lineTo(x + w, y + h);
-        path.lineTo(x, y + h);
-        path.closeSubpath();
-        Fill(fill);
-        p_.drawPath(path);
-        p_.drawPolyline(QPolygonF({QPointF(x + w - 10, y), QPointF(x + w - 10, y + 10), QPointF(x + w, y + 10)}));
+        GlyphCanvas::Page(x, y, w, h, 10, fill);
+        P().drawPolyline(QPolygonF({QPointF(x + w - 10, y), QPointF(x + w - 10, y + 10), QPointF(x + w, y + 10)}));
     }
     void Lines(double x, double y, double w, int count, double step = 6) {
-        for (int i = 0; i < count; ++i) p_.drawLine(QPointF(x, y + i * step), QPointF(x + w, y + i * step));
+        for (int i = 0; i < count; ++i) P().drawLine(QPointF(x, y + i * step), QPointF(x + w, y + i * step));
     }
     // Head and shoulders of a person.
     void Person(double cx, double top, double scale, const QColor& colour) {
         Fill(colour);
-        p_.drawEllipse(QPointF(cx, top + 6 * scale), 6 * scale, 6 * scale);
+        P().drawEllipse(QPointF(cx, top + 6 * scale), 6 * scale, 6 * scale);
         QPainterPath body;
         body.moveTo(cx - 11 * scale, top + 27 * scale);
         body.cubicTo(cx - 11 * scale, top + 14 * scale, cx + 11 * scale, top + 14 * scale, cx + 11 * scale, top + 27 * scale);
         body.closeSubpath();
-        p_.drawPath(body);
+        P().drawPath(body);
     }
     void Box(double x, double y, double w, double h, const QColor& fill) {
         Fill(fill);
-        p_.drawRoundedRect(QRectF(x, y, w, h), 2.5, 2.5);
+        P().drawRoundedRect(QRectF(x, y, w, h), 2.5, 2.5);
     }
     void Arrow(QPointF from, QPointF to, const QColor& colour) {
         Pen(colour, 4);
-        p_.drawLine(from, to);
+        P().drawLine(from, to);
         const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
         const double head = 8;
         const QPointF left = to - QPointF(head * std::cos(angle - 0.6), head * std::sin(angle - 0.6));
         const QPointF right = to - QPointF(head * std::cos(angle + 0.6), head * std::sin(angle + 0.6));
-        p_.drawPolyline(QPolygonF({left, to, right}));
+        P().drawPolyline(QPolygonF({left, to, right}));
         Pen(kInk);
     }
     void Calendar(double x, double y, double w, double h) {
         Fill(kPaper);
-        p_.drawRoundedRect(QRectF(x, y, w, h), 3, 3);
+        P().drawRoundedRect(QRectF(x, y, w, h), 3, 3);
         Fill(kRed);
-        p_.drawRect(QRectF(x, y, w, 9));
+        P().drawRect(QRectF(x, y, w, 9));
         Pen(kInk, 1.5);
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col)
-                p_.drawPoint(QPointF(x + 6 + col * (w - 12) / 3, y + 16 + row * (h - 20) / 2.5));
+                P().drawPoint(QPointF(x + 6 + col * (w - 12) / 3, y + 16 + row * (h - 20) / 2.5));
         Pen(kInk);
     }
     void Disk(double x, double y, double s, const QColor& colour) {
         Fill(colour);
-        p_.drawRoundedRect(QRectF(x, y, s, s), 3, 3);
+        P().drawRoundedRect(QRectF(x, y, s, s), 3, 3);
         Fill(kPaper);
-        p_.drawRect(QRectF(x + s * 0.22, y + s * 0.52, s * 0.56, s * 0.48 - 2));
+        P().drawRect(QRectF(x + s * 0.22, y + s * 0.52, s * 0.56, s * 0.48 - 2));
         Fill(QColor(0xD8, 0xDE, 0xE6));
-        p_.drawRect(QRectF(x + s * 0.28, y, s * 0.44, s * 0.3));
+        P().drawRect(QRectF(x + s * 0.28, y, s * 0.44, s * 0.3));
     }
-    QIcon Done() {
-        p_.end();
-        return QIcon(pixmap_);
-    }
-
-private:
-    QPixmap pixmap_;
-    QPainter p_;
 };
 
 QIcon DrawClose() {

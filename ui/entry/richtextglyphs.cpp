@@ -1,8 +1,8 @@
 #include "entry/richtextglyphs.h"
 
-#include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "app/glyphcanvas.h"
 
 namespace kinreed {
 
@@ -11,46 +11,25 @@ namespace {
 // Drawn on a 32 x 32 grid and scaled down by the icon.
 constexpr int kGrid = 32;
 
-const QColor kInk(0x2B, 0x3A, 0x4A);
-const QColor kPaper(0xFB, 0xFB, 0xF7);
-const QColor kBlue(0x3A, 0x7B, 0xD5);
-const QColor kRed(0xD0, 0x3B, 0x3B);
+const QColor& kInk = kGlyphInk;
+const QColor& kPaper = kGlyphPaper;
+const QColor& kBlue = kGlyphBlue;
+const QColor& kRed = kGlyphRed;
 const QColor kFolder(0xE0, 0xB0, 0x4A);
 const QColor kFolderFront(0xF6, 0xCE, 0x6A);
 const QColor kBoard(0x9C, 0x6B, 0x3F);
 
-class Canvas {
+class Canvas : public GlyphCanvas {
 public:
-    Canvas() : pixmap_(kGrid, kGrid) {
-        pixmap_.fill(Qt::transparent);
-        p_.begin(&pixmap_);
-        p_.setRenderHint(QPainter::Antialiasing);
-        Pen(kInk);
-    }
-    QPainter& P() { return p_; }
-    void Pen(const QColor& colour, double width = 2) {
-        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    void Fill(const QColor& colour) { p_.setBrush(colour); }
-    void NoFill() { p_.setBrush(Qt::NoBrush); }
-
-    // A sheet with a folded corner.
-    void Page(double x, double y, double w, double h) {
-        QPainterPath sheet;
-        sheet.moveTo(x, y);
-        sheet.lineTo(x + w - 6, y);
-        sheet.lineTo(x + w, y + 6);
-        sheet.lineTo(x + w, y + h);
-        sheet.lineTo(x, y + h);
-        sheet.closeSubpath();
-        Fill(kPaper);
-        p_.drawPath(sheet);
-    }
+    Canvas() : GlyphCanvas(kGrid, 2) {}
+    using GlyphCanvas::Pen;
+    void Pen(const QColor& colour) { GlyphCanvas::Pen(colour, 2); }
+    void Page(double x, double y, double w, double h) { GlyphCanvas::Page(x, y, w, h, 6); }
     // Lines of text, each from `left` to its own right end.
     void TextLines(const QList<QPair<double, double>>& spans, double top, double step = 6) {
         Pen(kInk, 2.5);
         for (qsizetype i = 0; i < spans.size(); ++i)
-            p_.drawLine(QPointF(spans[i].first, top + i * step), QPointF(spans[i].second, top + i * step));
+            P().drawLine(QPointF(spans[i].first, top + i * step), QPointF(spans[i].second, top + i * step));
     }
     // A capital in the given style, centred.
     void Letter(const QString& letter, bool bold, bool italic) {
@@ -58,18 +37,10 @@ public:
         font.setPixelSize(24);
         font.setBold(bold);
         font.setItalic(italic);
-        p_.setFont(font);
+        P().setFont(font);
         Pen(kInk);
-        p_.drawText(QRectF(0, 0, kGrid, kGrid - 4), Qt::AlignCenter, letter);
+        P().drawText(QRectF(0, 0, kGrid, kGrid - 4), Qt::AlignCenter, letter);
     }
-    QIcon Done() {
-        p_.end();
-        return QIcon(pixmap_);
-    }
-
-private:
-    QPixmap pixmap_;
-    QPainter p_;
 };
 
 QIcon DrawOpen() {
