@@ -49,8 +49,8 @@ enum class SaveOutcome {
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Unchanged;
     bool stored() const { return outcome == SaveOutcome::Unchanged || outcome == SaveOutcome::Stored; }
-    int32_t entered = 0;         // the number a new person got, 0 when none was entered
-    bool indexChanged = false;   // the name index got or renewed an entry
+    int32_t entered = 0;        // the number a new person got, 0 when none was entered
+    bool indexChanged = false;  // the name index got or renewed an entry
 };
 
 // The person that the last save entered into the list, 0 when none; the family editor

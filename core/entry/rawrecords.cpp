@@ -20,7 +20,8 @@ int FamilyIntOfBox(int box) { return box < kFamilyBoxesInOrder ? box : kEndStatu
 
 std::array<std::optional<int32_t>, kRawBoxes> RawPersonBoxes(const tperson& person) {
     std::array<std::optional<int32_t>, kRawBoxes> boxes;
-    for (int box = 0; box < kRawBoxes && box < static_cast<int>(person.Ints.size()); ++box) boxes[box] = person.Ints[box];
+    for (int box = 0; box < kRawBoxes && box < static_cast<int>(person.Ints.size()); ++box)
+        boxes[box] = person.Ints[box];
     return boxes;
 }
 

@@ -51,9 +51,10 @@ TEST_F(PersonPagesTest, EachNoteTellsItsOwnContent) {
         bool content;
         const char* text;
     };
-    for (const NoteCase c : {NoteCase{PersonNote::Address, false, ""}, NoteCase{PersonNote::PrivateNote, true, "secret"},
-                             NoteCase{PersonNote::SharedNote1, false, ""},
-                             NoteCase{PersonNote::SharedNote2, true, "Left for America in 1880"}}) {
+    for (const NoteCase c :
+         {NoteCase{PersonNote::Address, false, ""}, NoteCase{PersonNote::PrivateNote, true, "secret"},
+          NoteCase{PersonNote::SharedNote1, false, ""},
+          NoteCase{PersonNote::SharedNote2, true, "Left for America in 1880"}}) {
         EXPECT_EQ(NoteHasContent(db, person, c.note), c.content);
         EXPECT_EQ(NoteText(db, person, c.note), c.text);
     }

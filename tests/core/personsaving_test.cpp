@@ -231,8 +231,8 @@ TEST_F(PersonSavingTest, ADeathDateMakesThePersonNotLiving) {
         bool boxChecked;
         bool living;
     };
-    for (const LivingCase c : {LivingCase{"", true, true}, LivingCase{"", false, false},
-                               LivingCase{"05-06-1970", true, false}}) {
+    for (const LivingCase c :
+         {LivingCase{"", true, true}, LivingCase{"", false, false}, LivingCase{"05-06-1970", true, false}}) {
         SCOPED_TRACE(c.death);
         PersonEdits edits;
         edits.sex = SexState::Male;
@@ -296,8 +296,8 @@ TEST(CapitaliseNamesTest, OnlyAToZBecomeCapitals) {
         const char* typed;
         const char* stored;
     };
-    for (const Case c : {Case{"anna", "Anna"}, Case{"Anna", "Anna"}, Case{"\xE5se", "\xE5se"}, Case{"1st", "1st"},
-                         Case{"", ""}}) {
+    for (const Case c :
+         {Case{"anna", "Anna"}, Case{"Anna", "Anna"}, Case{"\xE5se", "\xE5se"}, Case{"1st", "1st"}, Case{"", ""}}) {
         tperson person;
         person.Texts[kFirstName].Set(c.typed);
         person.Texts[kLastName].Set(c.typed);

@@ -1,5 +1,7 @@
 // The raw record editor: the boxes of a person, a family and a shared record, writing
 // them back as typed, and the numbers it refuses.
+#include "entry/pedit.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -7,7 +9,6 @@
 
 #include "../core/test_database.h"
 #include "editing_fixture.h"
-#include "entry/pedit.h"
 #include "test_ui.h"
 
 namespace kinreed::test {

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-
 #include <string>
 
 #include "../core/test_database.h"
 #include "app/richtext.h"
+#include "app/windowopeners.h"
 #include "entry/cdated.h"
 #include "entry/datebox.h"
 #include "entry/doubleperson.h"
@@ -362,6 +362,8 @@ TEST_F(PersonEditorTest, ShowingAPersonFillsThePagesAndADeathDateEndsLiving) {
     EXPECT_FALSE(editor->okbut->isVisible());
     EXPECT_TRUE(editor->exitbut->isVisible());
     EXPECT_EQ(editor->height(), 345);
+    // Open, the editor keeps the background check away; restarting it is the opener's task.
+    EXPECT_EQ(validation.calls, std::vector<std::string>{"stop"});
 }
 
 TEST_F(PersonEditorTest, ClearingTheYellowNoteStoresItEmpty) {
@@ -467,6 +469,31 @@ TEST_F(PersonEditorTest, ButtonsFollowWhatIsShown) {
     Click(editor->showbut);
     EXPECT_TRUE(editor->navigatebut->isEnabled());
     EXPECT_TRUE(editor->treescrbut->isEnabled());
+}
+
+TEST_F(PersonEditorTest, TheRegisteredOpenerShowsTheCurrentPersonInTheCompactMode) {
+    NewPerson(DB(), "Carl", "Olsen", true);
+    tperson& berta = NewPerson(DB(), "Berta", "Hansen", false);
+    DB().CurrentPerson = 2;
+    RegisterPersonEditorWindow();
+    struct Opening {
+        int mode;
+        const tperson* shown;
+    };
+    for (const Opening opening : {Opening{kCompactEditor, &berta}, Opening{kFullEditor, nullptr}}) {
+        bool opened = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* editor = dynamic_cast<Tpersonedit*>(modal);
+            ASSERT_NE(editor, nullptr);
+            opened = true;
+            EXPECT_EQ(editor->Mode(), opening.mode);
+            EXPECT_EQ(editor->Person(), opening.shown);
+            editor->close();
+        });
+        OpenWindow(QStringLiteral("Tpersonedit"), nullptr, opening.mode);
+        EXPECT_TRUE(opened);
+    }
+    RegisterWindow(QStringLiteral("Tpersonedit"), {});
 }
 
 }  // namespace

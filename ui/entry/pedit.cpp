@@ -19,14 +19,15 @@ namespace kinreed {
 namespace {
 
 const char* const kCaption = "Super-Edit";
-const char* const kPersonCaptions[kRawBoxes] = {
-    "ID",          "Male/Female",   "#OLE objects", "Num strings", "Famc",   "Num fams", "Last OLE seq.",
-    "General purpose", "Num events", "Adoptive father", "Adoptive mother", "Adoptive type", "Alive", "Fams-1",
-    "Fams-2",      "Fams-3",        "Fams-4",       "Fams-5",      "Fams-6", "Fams-7"};
-const char* const kFamilyCaptions[kRawBoxes] = {
-    "Male",     "Female",   "Num children", "ID",       "Child-1",  "Child-2",  "Child-3",
-    "Child-4",  "Child-5",  "Child-6",      "Child-7",  "Child-8",  "Child-9",  "Child-10",
-    "Child-11", "Child-12", "Child-13",     "End status", "Start status", "#OLE objects"};
+const char* const kPersonCaptions[kRawBoxes] = {"ID",         "Male/Female",     "#OLE objects",    "Num strings",
+                                                "Famc",       "Num fams",        "Last OLE seq.",   "General purpose",
+                                                "Num events", "Adoptive father", "Adoptive mother", "Adoptive type",
+                                                "Alive",      "Fams-1",          "Fams-2",          "Fams-3",
+                                                "Fams-4",     "Fams-5",          "Fams-6",          "Fams-7"};
+const char* const kFamilyCaptions[kRawBoxes] = {"Male",     "Female",   "Num children", "ID",           "Child-1",
+                                                "Child-2",  "Child-3",  "Child-4",      "Child-5",      "Child-6",
+                                                "Child-7",  "Child-8",  "Child-9",      "Child-10",     "Child-11",
+                                                "Child-12", "Child-13", "End status",   "Start status", "#OLE objects"};
 constexpr int kBoxWidth = 90;
 
 QLineEdit* NumberBox(QWidget* parent) {

@@ -192,8 +192,8 @@ void Tpersonedit::BuildBottomPanel() {
         footer->addStretch();
         footer->addWidget(helpbut);
         footer->addWidget(exitbut);
-        layout->addLayout(footer);
         layout->addStretch();
+        layout->addLayout(footer);
         return;
     }
     grid = new tpersgrid(this, db_, db_.Index, bottompanel);
@@ -305,7 +305,8 @@ void Tpersonedit::ShowPerson() {
     fname->setText(ToQ(person->FirstName()));
     lname->setEditText(ToQ(person->LastName()));
     for (size_t i = 0; i < kOtherDataSlots.size(); ++i)
-        if (person->Texts[kOtherDataSlots[i]].Length() > 0) textspage->Edit[i]->setText(ToQ(person->Text(kOtherDataSlots[i])));
+        if (person->Texts[kOtherDataSlots[i]].Length() > 0)
+            textspage->Edit[i]->setText(ToQ(person->Text(kOtherDataSlots[i])));
     yellowpage->yelmemo->setPlainText(LinesToQ(person->Text(kYellowNote)));
     yellowpage->yelmemo->document()->setModified(false);
     for (int row = 0; row < TPersonEventsPage::kRows; ++row) {
@@ -413,7 +414,8 @@ PersonEdits Tpersonedit::CollectEdits() const {
     }
     for (size_t i = 0; i < kOtherDataSlots.size(); ++i)
         if (textspage->Edit[i]->isModified()) edits.otherData[i] = FromQ(textspage->Edit[i]->text());
-    if (yellowpage->yelmemo->document()->isModified()) edits.yellowNote = LinesFromQ(yellowpage->yelmemo->toPlainText());
+    if (yellowpage->yelmemo->document()->isModified())
+        edits.yellowNote = LinesFromQ(yellowpage->yelmemo->toPlainText());
     return edits;
 }
 
@@ -437,12 +439,9 @@ bool Tpersonedit::SavePerson() {
     });
     if (edits.lastName) RememberLastName(*edits.lastName);
     switch (result.outcome) {
-        case SaveOutcome::Unchanged:
-            return true;
-        case SaveOutcome::SexNotChosen:
-            return false;
-        case SaveOutcome::NoName:
-            return NoNameAnswer();
+        case SaveOutcome::Unchanged: return true;
+        case SaveOutcome::SexNotChosen: return false;
+        case SaveOutcome::NoName: return NoNameAnswer();
         case SaveOutcome::Stored:
             MarkStored();
             if (result.indexChanged && grid) grid->RebuildRows();
@@ -602,7 +601,8 @@ void Tpersonedit::DropList(ListKind kind, int row, QWidget* anchor, bool besideB
     comgrid->Fill(db_.Shared, sharedKind);
     comgrid->SelectRecord(current);
     comgrid->DropOver(anchor);
-    if (besideButton) comgrid->move(std::max(0, anchor->mapTo(this, QPoint(0, 0)).x() - comgrid->width()), comgrid->y());
+    if (besideButton)
+        comgrid->move(std::max(0, anchor->mapTo(this, QPoint(0, 0)).x() - comgrid->width()), comgrid->y());
 }
 
 void Tpersonedit::HideList() {
@@ -636,8 +636,7 @@ void Tpersonedit::ListPicked(int32_t record) {
                 TouchPerson(db_, *person);
             }
             break;
-        case ListKind::None:
-            return;
+        case ListKind::None: return;
     }
     UpdateMarkers();
 }

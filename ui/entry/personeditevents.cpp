@@ -15,7 +15,7 @@ namespace kinreed {
 namespace {
 
 constexpr int kTextDate = 909, kTextPlace = 910, kTextSource = 178;
-constexpr int kFirstEventText = 901;     // birth, christening, death, burial
+constexpr int kFirstEventText = 901;       // birth, christening, death, burial
 constexpr int kFirstUserEventCaption = 4;  // the database's captions of the user events
 constexpr int kDateWidth = 110;
 constexpr int kButtonSize = 22;

@@ -23,12 +23,12 @@ public:
     explicit TPersonEventsPage(const Database& db, QWidget* parent = nullptr);
 
     std::array<QLabel*, kRows> labels;
-    std::array<TDateBox*, kRows> Edit;         // Edit1..Edit6
-    std::array<QLineEdit*, kRows> placed;      // placed1..placed6
-    std::array<QToolButton*, kRows> placdown;  // the place lists
-    std::array<QToolButton*, kRows> placedbut; // the place editor
-    std::array<QToolButton*, kRows> kilde;     // the source editor
-    std::array<QToolButton*, kRows> kildown;   // the source lists
+    std::array<TDateBox*, kRows> Edit;          // Edit1..Edit6
+    std::array<QLineEdit*, kRows> placed;       // placed1..placed6
+    std::array<QToolButton*, kRows> placdown;   // the place lists
+    std::array<QToolButton*, kRows> placedbut;  // the place editor
+    std::array<QToolButton*, kRows> kilde;      // the source editor
+    std::array<QToolButton*, kRows> kildown;    // the source lists
 };
 
 }  // namespace kinreed

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "app/langcontrols.h"
-
 #include "entry/personnotes.h"
 
 class QLabel;

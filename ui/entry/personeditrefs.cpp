@@ -1,12 +1,11 @@
 #include "entry/personeditrefs.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/langcontrols.h"
 #include "app/langtext.h"
@@ -28,8 +27,9 @@ constexpr int kDescribe = 6, kEdit = 1, kNewPicture = 3;
 constexpr int kEditFromRecordEditor = 1;
 const QString kUnknownKindText = QStringLiteral("XXX");
 constexpr int kKindColumn = 1, kDescriptionColumn = 3;
-constexpr int kColumnWidths[] = {10, 30, 40};
-constexpr int kOtherColumnsWidth = 80;
+// Category letter, kind number and size; the description takes the rest.
+constexpr int kColumnWidths[] = {20, 40, 60};
+constexpr int kOtherColumnsWidth = 120;
 constexpr int kPreviewSize = 150;
 constexpr int kRowHeight = 18;
 
@@ -44,7 +44,8 @@ struct RefRow {
 RefRow Describe(int32_t reference) {
     PictureBlock& block = PictureParameters();
     block.Number = reference;
-    if (CallPictureLibrary(kDescribe) != 1) return {QString(), kUnknownKindText, QStringLiteral("0 Kb"), LangQ(kTextNotFound)};
+    if (CallPictureLibrary(kDescribe) != 1)
+        return {QString(), kUnknownKindText, QStringLiteral("0 Kb"), LangQ(kTextNotFound)};
     const char category = BlockCategory(block);
     return {category ? QString(QChar::fromLatin1(category)) : QString(), QString::number(block.Kind),
             QStringLiteral("%1 Kb").arg(block.Size / 1024), ToQ(BlockText(block))};
@@ -118,7 +119,8 @@ void TPersonRefsPage::Rebuild() {
         for (int row = 0; row < reflist->rowCount(); ++row) {
             const RefRow described = Describe(person_->Refs[row]);
             const QString cells[] = {described.category, described.kind, described.size, described.description};
-            for (int column = 0; column < 4; ++column) reflist->setItem(row, column, new QTableWidgetItem(cells[column]));
+            for (int column = 0; column < 4; ++column)
+                reflist->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
     }
     refmoveup->setEnabled(false);
@@ -129,7 +131,8 @@ void TPersonRefsPage::Rebuild() {
 void TPersonRefsPage::UpdateEnabling() {
     const bool listed = person_ && reflist->rowCount() > 0;
     refnew->setEnabled(person_ != nullptr);
-    for (QWidget* button : {static_cast<QWidget*>(refshow), static_cast<QWidget*>(refedit), static_cast<QWidget*>(refdelete)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(refshow), static_cast<QWidget*>(refedit), static_cast<QWidget*>(refdelete)})
         button->setEnabled(listed);
 }
 

@@ -4,9 +4,9 @@
 // the buttons that add, show, edit, remove and reorder them. Every change goes into
 // the record at once.
 #include <QWidget>
+#include <functional>
 
 #include "app/langcontrols.h"
-#include <functional>
 
 class QTableWidget;
 class QToolButton;

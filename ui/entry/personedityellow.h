@@ -9,7 +9,6 @@ class QPlainTextEdit;
 
 namespace kinreed {
 
-
 class TPersonYellowPage : public QWidget {
 public:
     explicit TPersonYellowPage(QWidget* parent = nullptr);
