@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 
@@ -45,7 +47,7 @@ struct GridBench {
         grid = std::make_unique<tpersgrid>(&owner, db, db.Index, &owner);
         grid->setGeometry(0, 0, 500, 640);
         owner.show();
-        QTest::qWaitForWindowExposed(&owner);
+        if (!QTest::qWaitForWindowExposed(&owner)) throw std::runtime_error("the grid window was not shown");
     }
 
     // Draws the visible rows now, as the screen would after the change.

@@ -144,6 +144,15 @@ void tcomdatlist::SetPicture(int32_t n, int i, int32_t number) {
 }
 
 int32_t tcomdatlist::FindShared(uint16_t kind, std::string_view title) const {
+    // Records without a title are not indexed (every new record starts without one);
+    // asking for the empty title is rare and scans.
+    if (title.empty()) {
+        for (int32_t n = 1; n <= Count(); ++n) {
+            const tcomdat& record = *records_[n - 1];
+            if (record.InUse != 0 && (kind == kAnyKind || record.Kind == kind) && record.Title().Text().empty()) return n;
+        }
+        return kNotFound;
+    }
     auto bucket = byTitle_.find(UpperCase1252(title));
     if (bucket == byTitle_.end()) return kNotFound;
     for (int32_t n : bucket->second) {
@@ -273,11 +282,13 @@ void tcomdatlist::SetLongText(int32_t n, std::string_view text) {
 }
 
 void tcomdatlist::IndexTitle(int32_t n) {
+    if (records_[n - 1]->Title().Text().empty()) return;
     InsertAscending(byTitle_[UpperCase1252(records_[n - 1]->Title().Text())], n);
 }
 
 void tcomdatlist::UnindexTitle(int32_t n) {
-    RemoveFromBucket(byTitle_, UpperCase1252(records_[n - 1]->Title().Text()), n);
+    if (!records_[n - 1]->Title().Text().empty())
+        RemoveFromBucket(byTitle_, UpperCase1252(records_[n - 1]->Title().Text()), n);
     if (!suffixHints_.empty()) suffixHints_.clear();  // clear() on an empty map would still sweep its buckets
 }
 

@@ -26,11 +26,13 @@ public:
 
     // An empty text gives length 0, any other its length + 1.
     void Set(std::string_view text) {
+        bytes_.reserve(text.size() + 1);  // room for the terminator, so the text is not copied twice over
         bytes_.assign(text);
         if (!bytes_.empty()) bytes_.push_back('\0');
     }
     // The editors' form: an empty text is stored as just the terminator.
     void SetKeepingEmpty(std::string_view text) {
+        bytes_.reserve(text.size() + 1);
         bytes_.assign(text);
         bytes_.push_back('\0');
     }

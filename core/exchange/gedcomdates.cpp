@@ -16,12 +16,18 @@ constexpr int kFirstGedcomQualifier = 524;
 constexpr int kMonths = 12;
 constexpr int kQualifiers = 3;
 
+// Dates are mostly ASCII: those letters are upper-cased here, the others by the code page's rules.
+char Upper(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    return static_cast<unsigned char>(c) < 0x80 ? c : ToUpper1252(c);
+}
+
 // Position of `upper` (upper case) in `text` ignoring case, npos when absent.
 size_t FindIgnoringCase(std::string_view text, std::string_view upper) {
     if (upper.empty() || upper.size() > text.size()) return std::string_view::npos;
     for (size_t pos = 0; pos + upper.size() <= text.size(); ++pos) {
         size_t k = 0;
-        while (k < upper.size() && ToUpper1252(text[pos + k]) == upper[k]) ++k;
+        while (k < upper.size() && Upper(text[pos + k]) == upper[k]) ++k;
         if (k == upper.size()) return pos;
     }
     return std::string_view::npos;

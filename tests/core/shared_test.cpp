@@ -111,6 +111,14 @@ TEST_F(SharedRecords, LookUpFollowsTitleChanges) {
     list.SetSharedText(untitled, 2, "Lakeside");
     EXPECT_EQ(list.FindShared(kPlace, "lakeside"), untitled);
     EXPECT_EQ(list.FindShared(kPlace, ""), -1);
+
+    int32_t noTitleSource = list.AppendShared(kSource, "");
+    int32_t noTitlePlace = list.AppendShared(kPlace, "");
+    EXPECT_EQ(list.FindShared(kPlace, ""), noTitlePlace);
+    EXPECT_EQ(list.FindShared(kAnyKind, ""), noTitleSource);
+    list.SetSharedText(noTitleSource, 1, "Census");
+    EXPECT_EQ(list.FindShared(kAnyKind, ""), noTitlePlace);
+    EXPECT_EQ(list.FindShared(kSource, "census"), noTitleSource);
 }
 
 TEST_F(SharedRecords, DeletedPlaceKeepsItsNumber) {

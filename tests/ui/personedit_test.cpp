@@ -428,7 +428,9 @@ TEST_F(PersonEditorTest, TheCreatingModesEnterTheirPersonOnlyWhenItHasAName) {
         EXPECT_EQ(editor->result(), c.verdict);
         EXPECT_EQ(DB().Persons.Count(), c.persons);
         EXPECT_EQ(LastCreatedPerson(), c.verdict == QDialog::Accepted ? c.persons : 0);
-        if (c.verdict == QDialog::Accepted) EXPECT_EQ(DB().Person(c.persons)->Sex(), c.sex);
+        if (c.verdict == QDialog::Accepted) {
+            EXPECT_EQ(DB().Person(c.persons)->Sex(), c.sex);
+        }
     }
 }
 
