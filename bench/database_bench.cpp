@@ -8,6 +8,7 @@
 #include "app/dates.h"
 #include "app/langtext.h"
 #include "app/profile.h"
+#include "benchsetup.h"
 #include "app/programdir.h"
 #include "data/database.h"
 #include "data/generator.h"
@@ -21,12 +22,8 @@ constexpr int32_t kPersons = 100000;
 // The same settings as kinreed-cli, so the file equals `kinreed-cli generate 100000`.
 std::string GeneratedFile() {
     static const std::string path = [] {
-        SetProgramDir(KINREED_PROGRAM_DIR);
-        ResetProfileToShipped(Profile());
-        LoadLanguageFile(ProgramDir() + "k6englis.lan");
-        LoadMonthNamesFromLanguage();
-        const auto folder = std::filesystem::temp_directory_path() / "kinreed-bench";
-        std::filesystem::create_directories(folder);
+        bench::UseShippedSettings();
+        const auto folder = bench::GeneratedFilesFolder();
         const std::string file = (folder / "Generated100k.ge6").string();
         Database db;
         GenerateDatabase(db, kPersons);

@@ -7,6 +7,7 @@
 #include "app/dates.h"
 #include "app/langtext.h"
 #include "app/profile.h"
+#include "benchsetup.h"
 #include "app/programdir.h"
 #include "app/today.h"
 #include "data/database.h"
@@ -22,10 +23,7 @@ constexpr int32_t kPersons = 100000;
 // The database of `kinreed-cli generate 100000`, with the settings kinreed-cli works with.
 Database& Generated() {
     static Database* db = [] {
-        SetProgramDir(KINREED_PROGRAM_DIR);
-        ResetProfileToShipped(Profile());
-        LoadLanguageFile(ProgramDir() + "k6englis.lan");
-        LoadMonthNamesFromLanguage();
+        bench::UseShippedSettings();
         RebuildTodayText();
         auto* generated = new Database;
         GenerateDatabase(*generated, kPersons);

@@ -10,6 +10,7 @@
 #include "app/dates.h"
 #include "app/langtext.h"
 #include "app/profile.h"
+#include "benchsetup.h"
 #include "app/programdir.h"
 #include "data/database.h"
 #include "exchange/gedcomimport.h"
@@ -23,12 +24,8 @@ constexpr int32_t kPersons = 100000;
 // The synthetic file of ../shared/tools/gen-gedcom, written once into the temporary folder.
 std::string GeneratedFile() {
     static const std::string path = [] {
-        SetProgramDir(KINREED_PROGRAM_DIR);
-        ResetProfileToShipped(Profile());
-        LoadLanguageFile(ProgramDir() + "k6englis.lan");
-        LoadMonthNamesFromLanguage();
-        const auto folder = std::filesystem::temp_directory_path() / "kinreed-bench";
-        std::filesystem::create_directories(folder);
+        bench::UseShippedSettings();
+        const auto folder = bench::GeneratedFilesFolder();
         const auto file = folder / "gen-gedcom-100000.ged";
         if (std::filesystem::exists(file)) return file.string();
         // The tool sits beside the repository: <repository>/../shared/tools.

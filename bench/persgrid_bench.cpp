@@ -17,6 +17,7 @@
 #include "app/binaryio.h"
 #include "app/langtext.h"
 #include "app/profile.h"
+#include "benchsetup.h"
 #include "app/programdir.h"
 #include "app/qtext.h"
 #include "data/database.h"
@@ -34,9 +35,7 @@ constexpr int32_t kPersons = 100000;
 // One database and one shown grid for every benchmark, made on first use.
 struct GridBench {
     GridBench() {
-        SetProgramDir(KINREED_PROGRAM_DIR);
-        ResetProfileToShipped(Profile());
-        LoadLanguageFile(ProgramDir() + "k6englis.lan");
+        bench::UseShippedSettings();
         // The person filter: condition 1 only, "the person is female".
         PutInt32(Profile().FilterRecord(1), 61);
         PutInt32(Profile().FilterRecord(1) + 12, 2);
