@@ -20,7 +20,7 @@ public:
     virtual Answer AskSaveChanges() { return Answer::No; }
     // A file name to save the database under; empty when the user cancels.
     virtual std::string AskSaveFileName() { return {}; }
-    // Whether `person` joins `family`, whose spouse lacks a partner (the marriage selection).
+    // Whether `person` joins `family` as the missing spouse or as a child (the marriage selection).
     virtual bool AskJoinFamily(int family, int person) { (void)family; (void)person; return false; }
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// The person editor's changes to a person's picture references; each is written into
-// the record at once and dates the change today.
+// The record editors' changes to the picture references of a person or a family; each is
+// written into the record at once. A person's change is dated today; a family has no date.
 #include <cstdint>
 
 namespace kinreed {
 
 class Database;
+class tfamily;
 class tperson;
 
 void AppendRef(Database& db, tperson& person, int32_t reference);
@@ -13,5 +14,9 @@ void AppendRef(Database& db, tperson& person, int32_t reference);
 bool MoveRef(Database& db, tperson& person, int i, bool up);
 // False when there is no reference i.
 bool RemoveRef(Database& db, tperson& person, int i);
+
+void AppendRef(Database& db, tfamily& family, int32_t reference);
+bool MoveRef(Database& db, tfamily& family, int i, bool up);
+bool RemoveRef(Database& db, tfamily& family, int i);
 
 }  // namespace kinreed

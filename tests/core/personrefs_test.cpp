@@ -52,5 +52,25 @@ TEST_F(PersonRefsTest, AddingAndRemovingDateTheChange) {
     EXPECT_EQ(person.Refs, (std::vector<int32_t>{12, 13, 14}));
 }
 
+TEST_F(PersonRefsTest, AFamilysReferencesChangeTheDatabase) {
+    tfamily& family = test::NewFamily(db, &person, nullptr);
+    family.Refs = {21, 22};
+    db.Modified = false;
+
+    EXPECT_FALSE(MoveRef(db, family, 1, false));
+    EXPECT_FALSE(db.Modified);
+    EXPECT_TRUE(MoveRef(db, family, 1, true));
+    EXPECT_EQ(family.Refs, (std::vector<int32_t>{22, 21}));
+    EXPECT_TRUE(db.Modified);
+
+    db.Modified = false;
+    AppendRef(db, family, 23);
+    EXPECT_TRUE(db.Modified);
+    EXPECT_TRUE(RemoveRef(db, family, 0));
+    EXPECT_FALSE(RemoveRef(db, family, 2));
+    EXPECT_EQ(family.Refs, (std::vector<int32_t>{21, 23}));
+    EXPECT_EQ(person.Refs, (std::vector<int32_t>{11, 12, 13}));
+}
+
 }  // namespace
 }  // namespace kinreed

@@ -2,6 +2,7 @@
 
 #include "entry/cdated.h"
 #include "entry/editor2.h"
+#include "entry/familyedit.h"
 #include "entry/pedit.h"
 #include "entry/personedit.h"
 
@@ -11,6 +12,7 @@ void RegisterAllWindows() {
     RegisterNoteEditorWindow();
     RegisterSharedEditorWindow();
     RegisterPersonEditorWindow();
+    RegisterFamilyEditorWindow();
     RegisterRawEditorWindow();
 }
 

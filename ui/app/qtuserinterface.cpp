@@ -6,6 +6,8 @@
 #include "app/databasedialogs.h"
 #include "app/savequestion.h"
 #include "app/qtext.h"
+#include "data/database.h"
+#include "entry/selmarriage.h"
 
 namespace kinreed {
 
@@ -60,5 +62,12 @@ Answer QtUserInterface::AskSaveChanges() {
 }
 
 std::string QtUserInterface::AskSaveFileName() { return PathFromQ(AskSaveDatabaseName(DialogOwner())); }
+
+bool QtUserInterface::AskJoinFamily(int family, int) {
+    const tfamily* shown = DB().Family(family);
+    if (!shown || !shown->InUse()) return false;
+    Tsel_marriage question(DialogOwner(), DB(), *shown);
+    return question.exec() == QDialog::Accepted;
+}
 
 }  // namespace kinreed

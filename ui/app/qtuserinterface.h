@@ -22,6 +22,8 @@ public:
     void HideBusyMessage() override;
     Answer AskSaveChanges() override;
     std::string AskSaveFileName() override;
+    // The marriage selection on a family of the program's database.
+    bool AskJoinFamily(int family, int person) override;
 
     // The busy-message window, once the program has made it.
     void SetBusyWindow(Tmsgbox_f* window) { busyWindow_ = window; }

@@ -108,16 +108,32 @@ TPersonRefsPage::TPersonRefsPage(Database& db, std::function<void()> changed, QW
 
 void TPersonRefsPage::SetPerson(tperson* person) {
     person_ = person;
+    family_ = nullptr;
     Rebuild();
+}
+
+void TPersonRefsPage::SetFamily(tfamily* family) {
+    person_ = nullptr;
+    family_ = family;
+    Rebuild();
+}
+
+const std::vector<int32_t>& TPersonRefsPage::Refs() const { return person_ ? person_->Refs : family_->Refs; }
+
+void TPersonRefsPage::Touch() {
+    if (person_)
+        TouchPerson(db_, *person_);
+    else
+        db_.Modified = true;
 }
 
 void TPersonRefsPage::Rebuild() {
     reflist->setRowCount(0);
     preview->SetPicture(0);
-    if (person_) {
-        reflist->setRowCount(static_cast<int>(person_->Refs.size()));
+    if (person_ || family_) {
+        reflist->setRowCount(static_cast<int>(Refs().size()));
         for (int row = 0; row < reflist->rowCount(); ++row) {
-            const RefRow described = Describe(person_->Refs[row]);
+            const RefRow described = Describe(Refs()[row]);
             const QString cells[] = {described.category, described.kind, described.size, described.description};
             for (int column = 0; column < 4; ++column)
                 reflist->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -129,8 +145,9 @@ void TPersonRefsPage::Rebuild() {
 }
 
 void TPersonRefsPage::UpdateEnabling() {
-    const bool listed = person_ && reflist->rowCount() > 0;
-    refnew->setEnabled(person_ != nullptr);
+    const bool shown = person_ || family_;
+    const bool listed = shown && reflist->rowCount() > 0;
+    refnew->setEnabled(shown);
     for (QWidget* button :
          {static_cast<QWidget*>(refshow), static_cast<QWidget*>(refedit), static_cast<QWidget*>(refdelete)})
         button->setEnabled(listed);
@@ -146,7 +163,7 @@ void TPersonRefsPage::RowClicked(int row) {
     refmovedown->setEnabled(row < reflist->rowCount() - 1);
     preview->SetPicture(0);
     const QTableWidgetItem* kind = reflist->item(row, kKindColumn);
-    if (kind && kind->text() != kUnknownKindText) preview->SetPicture(person_->Refs[row]);
+    if (kind && kind->text() != kUnknownKindText) preview->SetPicture(Refs()[row]);
 }
 
 void TPersonRefsPage::SelectRow(int row) {
@@ -158,21 +175,24 @@ void TPersonRefsPage::SelectRow(int row) {
 int32_t TPersonRefsPage::RealReference() {
     const int row = reflist->currentRow();
     const QTableWidgetItem* kind = reflist->item(row, kKindColumn);
-    if (!person_ || !kind || kind->text() == kUnknownKindText) {
+    if ((!person_ && !family_) || !kind || kind->text() == kUnknownKindText) {
         UI().Beep();
         return 0;
     }
-    return person_->Refs[row];
+    return Refs()[row];
 }
 
 void TPersonRefsPage::NewReference() {
-    if (!person_) return;
+    if (!person_ && !family_) return;
     PictureBlock& block = PictureParameters();
     block.Number = 0;
     block.Mode = 0;
     block.Owner = nullptr;
     if (CallPictureLibrary(kNewPicture) != 1) return;
-    AppendRef(db_, *person_, block.Number);
+    if (person_)
+        AppendRef(db_, *person_, block.Number);
+    else
+        AppendRef(db_, *family_, block.Number);
     Rebuild();
     SelectRow(reflist->rowCount() - 1);
     changed_();
@@ -192,7 +212,7 @@ void TPersonRefsPage::EditReference() {
     block.Number = reference;
     block.Mode = kEditFromRecordEditor;
     if (CallPictureLibrary(kEdit) != 1) return;
-    TouchPerson(db_, *person_);
+    Touch();
     const int row = reflist->currentRow();
     Rebuild();
     SelectRow(row);
@@ -201,19 +221,23 @@ void TPersonRefsPage::EditReference() {
 
 void TPersonRefsPage::DeleteReference() {
     const int row = reflist->currentRow();
-    if (!person_ || row < 0) return;
+    if ((!person_ && !family_) || row < 0) return;
     QString question = LangQ(kTextDeleteQuestion);
     const qsizetype at = question.indexOf(QStringLiteral("%s"));
     if (at >= 0) question.replace(at, 2, reflist->item(row, kDescriptionColumn)->text());
     if (UI().AskYesNo(LangText(kTextDeleteCaption), FromQ(question)) != Answer::Yes) return;
-    RemoveRef(db_, *person_, row);
+    if (person_)
+        RemoveRef(db_, *person_, row);
+    else
+        RemoveRef(db_, *family_, row);
     Rebuild();
     changed_();
 }
 
 void TPersonRefsPage::MoveReference(bool up) {
     const int row = reflist->currentRow();
-    if (!person_ || !MoveRef(db_, *person_, row, up)) return;
+    const bool moved = person_ ? MoveRef(db_, *person_, row, up) : family_ && MoveRef(db_, *family_, row, up);
+    if (!moved) return;
     Rebuild();
     SelectRow(up ? row - 1 : row + 1);
     changed_();
