@@ -1,5 +1,5 @@
 // kinreed-cli export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode] [--rtf]:
-// writes the database, or the part of it around one person, as a GEDCOM file with
+// writes the database, or the relatives of one person, as a GEDCOM file with
 // the field mapping of the shipped profile.
 #include <fstream>
 #include <ostream>

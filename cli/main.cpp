@@ -19,7 +19,7 @@ void PrintHelp(std::ostream& out) {
            "  dump DB              every record of database DB as JSON\n"
            "  generate N OUT.ge6   write a synthetic database of N persons to OUT.ge6\n"
            "  export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode] [--rtf]\n"
-           "                       write database DB (or the part around one person) as GEDCOM\n"
+           "                       write database DB (or the relatives of one person) as GEDCOM\n"
            "  import-gedcom IN.ged OUT.ge6 [--add DB]\n"
            "                       read GEDCOM file IN.ged into a new database (or after the records\n"
            "                       of database DB) and write it to OUT.ge6; the counts as JSON\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The GEDCOM writer: header, submitter, shared records (places, sources and notes
 // all as SOUR records), persons, families and trailer, for the whole database or
-// the part of it related to one person.
+// the records related to one person.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
