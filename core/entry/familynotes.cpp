@@ -1,41 +1,30 @@
 #include "entry/familynotes.h"
 
-#include "data/database.h"
-
 namespace kinreed {
 
-std::optional<FamilyText> FamilyNoteSlot(FamilyNote note) {
+namespace {
+
+template <class Choice, class Family>
+Choice ChoiceIn(Family& family, FamilyNote note) {
     switch (note) {
-        case FamilyNote::PublicNote: return kFamilyNote;
-        case FamilyNote::PrivateNote: return kFamilyPrivateNote;
-        default: return std::nullopt;
+        case FamilyNote::PublicNote: return {&family.Texts[kFamilyNote], nullptr};
+        case FamilyNote::PrivateNote: return {&family.Texts[kFamilyPrivateNote], nullptr};
+        default:
+            return {nullptr, &family.SharedNotes[static_cast<int>(note) - static_cast<int>(FamilyNote::SharedNote1)]};
     }
 }
 
-std::optional<int> FamilySharedNoteIndex(FamilyNote note) {
-    if (FamilyNoteSlot(note)) return std::nullopt;
-    return static_cast<int>(note) - static_cast<int>(FamilyNote::SharedNote1);
-}
+}  // namespace
 
-std::string FamilyNoteText(const Database& db, const tfamily& family, FamilyNote note) {
-    if (const auto slot = FamilyNoteSlot(note)) return family.Texts[*slot].String();
-    return db.Shared.SharedLongText(db.Shared.ValidShared(family.SharedNotes[*FamilySharedNoteIndex(note)]));
-}
-
-std::string FamilyNoteTitle(const Database& db, const tfamily& family, FamilyNote note) {
-    const auto index = FamilySharedNoteIndex(note);
-    return index ? db.Shared.SharedTitle(db.Shared.ValidShared(family.SharedNotes[*index])) : std::string();
-}
-
-bool FamilyNoteHasContent(const Database& db, const tfamily& family, FamilyNote note) {
-    if (const auto slot = FamilyNoteSlot(note)) return !family.Texts[*slot].IsEmpty();
-    return !FamilyNoteTitle(db, family, note).empty();
-}
-
-bool FamilyNotesHaveContent(const Database& db, const tfamily& family) {
+std::array<NoteChoice, kFamilyNoteChoices> FamilyNoteChoices(const tfamily& family) {
+    std::array<NoteChoice, kFamilyNoteChoices> choices;
     for (int note = 0; note < kFamilyNoteChoices; ++note)
-        if (FamilyNoteHasContent(db, family, static_cast<FamilyNote>(note))) return true;
-    return false;
+        choices[note] = ChoiceIn<NoteChoice>(family, static_cast<FamilyNote>(note));
+    return choices;
+}
+
+EditableNoteChoice FamilyNoteToEdit(tfamily& family, FamilyNote note) {
+    return ChoiceIn<EditableNoteChoice>(family, note);
 }
 
 }  // namespace kinreed

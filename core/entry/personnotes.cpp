@@ -1,36 +1,31 @@
 #include "entry/personnotes.h"
 
-#include "data/database.h"
-
 namespace kinreed {
 
-std::optional<PersonText> NoteSlot(PersonNote note) {
+namespace {
+
+template <class Choice, class Person>
+Choice ChoiceIn(Person& person, PersonNote note) {
     switch (note) {
-        case PersonNote::Address: return kAddress;
-        case PersonNote::PublicNote: return kPublicNote;
-        case PersonNote::PrivateNote: return kPrivateNote;
-        default: return std::nullopt;
+        case PersonNote::Address: return {&person.Texts[kAddress], nullptr};
+        case PersonNote::PublicNote: return {&person.Texts[kPublicNote], nullptr};
+        case PersonNote::PrivateNote: return {&person.Texts[kPrivateNote], nullptr};
+        default:
+            return {nullptr, &person.SharedNotes[static_cast<int>(note) - static_cast<int>(PersonNote::SharedNote1)]};
     }
 }
 
-std::optional<int> SharedNoteIndex(PersonNote note) {
-    if (NoteSlot(note)) return std::nullopt;
-    return static_cast<int>(note) - static_cast<int>(PersonNote::SharedNote1);
+}  // namespace
+
+std::array<NoteChoice, kNoteChoices> PersonNoteChoices(const tperson& person) {
+    std::array<NoteChoice, kNoteChoices> choices;
+    for (int note = 0; note < kNoteChoices; ++note)
+        choices[note] = ChoiceIn<NoteChoice>(person, static_cast<PersonNote>(note));
+    return choices;
 }
 
-std::string NoteText(const Database& db, const tperson& person, PersonNote note) {
-    if (const auto slot = NoteSlot(note)) return std::string(person.Text(*slot));
-    return db.Shared.SharedLongText(db.Shared.ValidShared(person.SharedNotes[*SharedNoteIndex(note)]));
-}
-
-std::string NoteTitle(const Database& db, const tperson& person, PersonNote note) {
-    const auto index = SharedNoteIndex(note);
-    return index ? db.Shared.SharedTitle(db.Shared.ValidShared(person.SharedNotes[*index])) : std::string();
-}
-
-bool NoteHasContent(const Database& db, const tperson& person, PersonNote note) {
-    if (const auto slot = NoteSlot(note)) return !person.Texts[*slot].IsEmpty();
-    return !NoteTitle(db, person, note).empty();
+EditableNoteChoice PersonNoteToEdit(tperson& person, PersonNote note) {
+    return ChoiceIn<EditableNoteChoice>(person, note);
 }
 
 }  // namespace kinreed

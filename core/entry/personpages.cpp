@@ -20,9 +20,7 @@ bool OtherDataPageHasContent(const tperson& person) {
 }
 
 bool NotesPageHasContent(const Database& db, const tperson& person) {
-    for (int note = 0; note < kNoteChoices; ++note)
-        if (NoteHasContent(db, person, static_cast<PersonNote>(note))) return true;
-    return false;
+    return AnyNoteHasContent(db, PersonNoteChoices(person));
 }
 
 bool PlaceHasContent(const Database& db, int32_t place) {

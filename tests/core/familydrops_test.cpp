@@ -22,16 +22,6 @@ namespace {
 using test::NewFamily;
 using test::NewPerson;
 
-class DropUI : public test::RecordingUI {
-public:
-    bool AskJoinFamily(int family, int person) override {
-        joinQuestions.emplace_back(family, person);
-        return family == familyToJoin;
-    }
-    std::vector<std::pair<int, int>> joinQuestions;
-    int familyToJoin = 0;
-};
-
 // Grandparents Anton and Berta with son Hans; Hans and Maria with Lise (1905) and Jonas
 // (1910); Ole, Kari, Per (1908) and Eva belong to no family.
 class FamilyDropsTest : public test::PersonFixture {
@@ -118,7 +108,7 @@ protected:
         return false;
     }
 
-    DropUI ui;
+    test::RecordingUI ui;
     FamilyFocus focus;
     std::vector<int32_t> chooserAsked;
     int familyChoice = 0;

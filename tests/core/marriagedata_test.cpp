@@ -75,19 +75,24 @@ TEST_F(MarriageDataTest, PageHasContentWithAnyDatePlaceOrSource) {
 }
 
 TEST_F(MarriageDataTest, NotesHaveContentWithATextOrASharedNote) {
-    EXPECT_FALSE(FamilyNotesHaveContent(db, *family));
+    const auto note = [&](FamilyNote which) { return FamilyNoteChoices(*family)[static_cast<int>(which)]; };
+    EXPECT_FALSE(AnyNoteHasContent(db, FamilyNoteChoices(*family)));
     family->Texts[kFamilyPrivateNote].Set("secret");
-    EXPECT_TRUE(FamilyNoteHasContent(db, *family, FamilyNote::PrivateNote));
-    EXPECT_EQ(FamilyNoteText(db, *family, FamilyNote::PrivateNote), "secret");
-    EXPECT_TRUE(FamilyNotesHaveContent(db, *family));
+    EXPECT_TRUE(NoteChoiceHasContent(db, note(FamilyNote::PrivateNote)));
+    EXPECT_EQ(NoteChoiceText(db, note(FamilyNote::PrivateNote)), "secret");
+    EXPECT_TRUE(AnyNoteHasContent(db, FamilyNoteChoices(*family)));
     family->Texts[kFamilyPrivateNote].Set("");
-    const int32_t note = db.Shared.AppendShared(kNote, "Church book");
-    db.Shared.SetSharedText(note, 2, "long text");
-    family->SharedNotes[2] = note;
-    EXPECT_EQ(FamilyNoteTitle(db, *family, FamilyNote::SharedNote3), "Church book");
-    EXPECT_EQ(FamilyNoteText(db, *family, FamilyNote::SharedNote3), "long text");
-    EXPECT_EQ(FamilyNoteTitle(db, *family, FamilyNote::PublicNote), "");
-    EXPECT_TRUE(FamilyNotesHaveContent(db, *family));
+    const int32_t shared = db.Shared.AppendShared(kNote, "Church book");
+    db.Shared.SetSharedText(shared, 2, "long text");
+    family->SharedNotes[2] = shared;
+    EXPECT_EQ(NoteChoiceTitle(db, note(FamilyNote::SharedNote3)), "Church book");
+    EXPECT_EQ(NoteChoiceText(db, note(FamilyNote::SharedNote3)), "long text");
+    EXPECT_EQ(NoteChoiceTitle(db, note(FamilyNote::PublicNote)), "");
+    EXPECT_TRUE(AnyNoteHasContent(db, FamilyNoteChoices(*family)));
+    // Editing goes through the same slots the page shows.
+    *FamilyNoteToEdit(*family, FamilyNote::SharedNote1).shared = shared;
+    EXPECT_EQ(family->SharedNotes[0], shared);
+    EXPECT_EQ(FamilyNoteToEdit(*family, FamilyNote::PublicNote).own, &family->Texts[kFamilyNote]);
 }
 
 }  // namespace

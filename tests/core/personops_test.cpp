@@ -165,23 +165,13 @@ TEST_F(PersonOpsTest, RenumberShiftsLinksThatAreSet) {
 
 // ---- Marry ----
 
-class MarriageUI : public test::RecordingUI {
-public:
-    bool AskJoinFamily(int family, int person) override {
-        joinQuestions.emplace_back(family, person);
-        return family == familyToJoin;
-    }
-    std::vector<std::pair<int, int>> joinQuestions;
-    int familyToJoin = 0;
-};
-
 class MarryTest : public test::PersonFixture {
 protected:
     void SetUp() override {
         PersonFixture::SetUp();
         SetLanguageTexts({{48, "Information"}, {19, "Partners of the same sex"}});
     }
-    MarriageUI ui;
+    test::RecordingUI ui;
 };
 
 TEST_F(MarryTest, NewFamilyHasTheManAsHusband) {

@@ -55,10 +55,13 @@ TEST_F(PersonPagesTest, EachNoteTellsItsOwnContent) {
          {NoteCase{PersonNote::Address, false, ""}, NoteCase{PersonNote::PrivateNote, true, "secret"},
           NoteCase{PersonNote::SharedNote1, false, ""},
           NoteCase{PersonNote::SharedNote2, true, "Left for America in 1880"}}) {
-        EXPECT_EQ(NoteHasContent(db, person, c.note), c.content);
-        EXPECT_EQ(NoteText(db, person, c.note), c.text);
+        const NoteChoice choice = PersonNoteChoices(person)[static_cast<int>(c.note)];
+        EXPECT_EQ(NoteChoiceHasContent(db, choice), c.content);
+        EXPECT_EQ(NoteChoiceText(db, choice), c.text);
     }
-    EXPECT_EQ(NoteTitle(db, person, PersonNote::SharedNote2), "Emigration");
+    const auto choices = PersonNoteChoices(person);
+    EXPECT_EQ(NoteChoiceTitle(db, choices[static_cast<int>(PersonNote::SharedNote2)]), "Emigration");
+    EXPECT_EQ(NoteChoiceTitle(db, choices[static_cast<int>(PersonNote::PrivateNote)]), "");
     EXPECT_TRUE(NotesPageHasContent(db, person));
 }
 
@@ -66,7 +69,7 @@ TEST_F(PersonPagesTest, ADeletedSharedNoteIsNoContent) {
     const int32_t note = db.Shared.AppendShared(kNote, "Gone");
     person.SharedNotes[0] = note;
     db.Shared.DeleteShared(note);
-    EXPECT_FALSE(NoteHasContent(db, person, PersonNote::SharedNote1));
+    EXPECT_FALSE(NoteChoiceHasContent(db, PersonNoteChoices(person)[static_cast<int>(PersonNote::SharedNote1)]));
 }
 
 TEST_F(PersonPagesTest, APlaceHasContentWithALongTextOrAPicture) {

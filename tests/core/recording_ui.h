@@ -1,6 +1,7 @@
 #pragma once
 // A user interface that remembers what the core showed, and answers questions as told.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/userinterface.h"
@@ -21,11 +22,18 @@ public:
         return answer;
     }
     void Beep() override { ++beeps; }
+    // Joins only the family named in familyToJoin.
+    bool AskJoinFamily(int family, int person) override {
+        joinQuestions.emplace_back(family, person);
+        return family == familyToJoin;
+    }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     Answer answer = Answer::Yes;
     int beeps = 0;
+    std::vector<std::pair<int, int>> joinQuestions;
+    int familyToJoin = 0;
 };
 
 }  // namespace kinreed::test

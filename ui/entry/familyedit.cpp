@@ -26,8 +26,6 @@
 #include "data/familyops.h"
 #include "data/personops.h"
 #include "data/validation.h"
-#include "entry/cdated.h"
-#include "entry/editor2.h"
 #include "entry/familymarriagepage.h"
 #include "entry/familynotespage.h"
 #include "entry/familypicture.h"
@@ -40,6 +38,7 @@
 #include "entry/persgrid.h"
 #include "entry/selectspouse.h"
 #include "entry/shareddropdown.h"
+#include "entry/sharedrecordediting.h"
 
 namespace kinreed {
 
@@ -53,7 +52,6 @@ constexpr int kHelpContext = 11;
 constexpr int kWindowSlot = 10;
 constexpr int kNameFontString = 4;
 constexpr int kFamilyGroupReport = 9;
-constexpr int kShortestPlaceTitle = 2;
 constexpr int kWidth = 830, kHeight = 760, kPagesHeight = 370, kLeftColumn = 160;
 
 enum Page { kFamilyPage, kMarriagePage, kNotesPage, kPicturesPage };
@@ -237,10 +235,10 @@ void Tfamilyedit::ConnectControls() {
     TFamilyMarriagePage* m = marriagepage;
     for (QComboBox* reason : {m->stareason, m->storeason})
         connect(reason, &QComboBox::activated, this, [this] { marriageChanged_ = true; });
-    connect(m->staplacdown, &QToolButton::clicked, this, [this] { DropList(ListKind::StartPlace, 0, marriagepage->staplace); });
-    connect(m->v6placdown, &QToolButton::clicked, this, [this] { DropList(ListKind::EventPlace, 1, marriagepage->v6place); });
-    connect(m->sourcebut, &QToolButton::clicked, this, [this] { DropList(ListKind::StartSource, 0, marriagepage->sourcebut); });
-    connect(m->v6sourbut, &QToolButton::clicked, this, [this] { DropList(ListKind::EventSource, 1, marriagepage->v6sourbut); });
+    connect(m->staplacdown, &QToolButton::clicked, this, [this] { DropList(kPlace, 0, marriagepage->staplace); });
+    connect(m->v6placdown, &QToolButton::clicked, this, [this] { DropList(kPlace, 1, marriagepage->v6place); });
+    connect(m->sourcebut, &QToolButton::clicked, this, [this] { DropList(kSource, 0, marriagepage->sourcebut); });
+    connect(m->v6sourbut, &QToolButton::clicked, this, [this] { DropList(kSource, 1, marriagepage->v6sourbut); });
     connect(m->staplaced, &QToolButton::clicked, this, [this] { PlaceEditorClick(0); });
     connect(m->v6placed, &QToolButton::clicked, this, [this] { PlaceEditorClick(1); });
     connect(m->kilde1, &QToolButton::clicked, this, [this] { SourceEditorClick(0); });
@@ -248,7 +246,7 @@ void Tfamilyedit::ConnectControls() {
     m->staplace->installEventFilter(this);
     for (int i = 0; i < static_cast<int>(notespage->listcomnote.size()); ++i)
         connect(notespage->listcomnote[i], &QToolButton::clicked, this,
-                [this, i] { DropList(ListKind::SharedNote, i, notespage->listcomnote[i]); });
+                [this, i] { DropList(kNote, i, notespage->listcomnote[i]); });
     connect(notespage->notedit, &QPushButton::clicked, this, &Tfamilyedit::NoteEditClick);
 }
 
@@ -343,7 +341,7 @@ void Tfamilyedit::UpdateImages() {
     const tfamily* family = db_.Family(shownMarriage_);
     const bool shown = family && db_.Person(focus_.current);
     pages->setTabIcon(kMarriagePage, pageGlyphs_[shown && MarriagePageHasContent(*family, pendingPlaces_)]);
-    pages->setTabIcon(kNotesPage, pageGlyphs_[shown && FamilyNotesHaveContent(db_, *family)]);
+    pages->setTabIcon(kNotesPage, pageGlyphs_[shown && AnyNoteHasContent(db_, FamilyNoteChoices(*family))]);
     pages->setTabIcon(kPicturesPage, pageGlyphs_[shown && !family->Refs.empty()]);
     marriagepage->staplaced->setIcon(placeGlyphs_[PlaceHasContent(db_, pendingPlaces_[0])]);
     marriagepage->v6placed->setIcon(placeGlyphs_[PlaceHasContent(db_, pendingPlaces_[1])]);
@@ -552,7 +550,7 @@ int32_t Tfamilyedit::PersonInSlot(int slot, QObject* watched, const QPoint& posi
 bool Tfamilyedit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == marriagepage->staplace && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        DropList(ListKind::StartPlace, 0, marriagepage->staplace);
+        DropList(kPlace, 0, marriagepage->staplace);
         return true;
     }
     const int slot = SlotOfControl(watched);
@@ -632,93 +630,42 @@ void Tfamilyedit::EndDrag() {
 
 // Shared records --------------------------------------------------------------------------
 
-void Tfamilyedit::DropList(ListKind kind, int index, QWidget* anchor) {
+void Tfamilyedit::DropList(uint16_t kind, int row, QWidget* anchor) {
     const tfamily* family = db_.Family(shownMarriage_);
     if (!family) return;
-    if (comgrid->isVisible() && openList_ == kind && listIndex_ == index) {
-        HideList();
-        return;
-    }
-    openList_ = kind;
-    listIndex_ = index;
-    int32_t current = 0;
-    uint16_t sharedKind = kPlace;
-    switch (kind) {
-        case ListKind::StartPlace:
-        case ListKind::EventPlace: current = pendingPlaces_[index]; break;
-        case ListKind::StartSource:
-        case ListKind::EventSource:
-            current = family->Events[index].Source;
-            sharedKind = kSource;
-            break;
-        case ListKind::SharedNote:
-            current = family->SharedNotes[index];
-            sharedKind = kNote;
-            break;
-        case ListKind::None: return;
-    }
-    comgrid->Fill(db_.Shared, sharedKind);
-    comgrid->SelectRecord(current);
-    comgrid->DropOver(anchor);
-    if (sharedKind != kPlace)
-        comgrid->move(std::max(0, anchor->mapTo(this, QPoint(0, 0)).x() - comgrid->width()), comgrid->y());
+    const int32_t current = kind == kPlace    ? pendingPlaces_[row]
+                            : kind == kSource ? family->Events[row].Source
+                                              : family->SharedNotes[row];
+    comgrid->Toggle(db_.Shared, {kind, row}, current, anchor, kind != kPlace);
 }
 
-void Tfamilyedit::HideList() {
-    comgrid->hide();
-    openList_ = ListKind::None;
-}
+void Tfamilyedit::HideList() { comgrid->hide(); }
 
 void Tfamilyedit::ListPicked(int32_t record) {
-    const ListKind kind = openList_;
-    openList_ = ListKind::None;
     tfamily* family = db_.Family(shownMarriage_);
     if (!family) return;
-    switch (kind) {
-        case ListKind::StartPlace:
-        case ListKind::EventPlace: {
-            QLineEdit* place = kind == ListKind::StartPlace ? marriagepage->staplace : marriagepage->v6place;
-            place->setText(ToQ(db_.Shared.SharedTitle(record)));
-            place->setModified(true);
-            pendingPlaces_[listIndex_] = record;
-            place->setFocus();
-            break;
+    const auto [kind, row] = comgrid->OpenedFor();
+    if (kind == kPlace) {
+        QLineEdit* place = row == 0 ? marriagepage->staplace : marriagepage->v6place;
+        place->setText(ToQ(db_.Shared.SharedTitle(record)));
+        place->setModified(true);
+        pendingPlaces_[row] = record;
+        place->setFocus();
+    } else {
+        int32_t& slot = kind == kSource ? family->Events[row].Source : family->SharedNotes[row];
+        if (slot != record) {
+            slot = record;
+            db_.Modified = true;
         }
-        case ListKind::StartSource:
-        case ListKind::EventSource:
-            if (family->Events[listIndex_].Source != record) {
-                family->Events[listIndex_].Source = record;
-                db_.Modified = true;
-            }
-            break;
-        case ListKind::SharedNote:
-            if (family->SharedNotes[listIndex_] != record) {
-                family->SharedNotes[listIndex_] = record;
-                db_.Modified = true;
-            }
-            break;
-        case ListKind::None: return;
     }
     UpdateImages();
 }
 
-std::optional<int32_t> Tfamilyedit::EditShared(uint16_t kind, int32_t record) {
-    SharedEditorParameters() = SharedEditorCall{kind, record > 0 ? record : -1};
-    Tcdated_f editor(this);
-    if (editor.exec() != QDialog::Accepted) return std::nullopt;
-    return std::max(SharedEditorParameters().record, 0);
-}
-
-// The box names the place; an unknown name becomes a place record before the editor opens.
 void Tfamilyedit::PlaceEditorClick(int row) {
     HideList();
     if (!db_.Family(shownMarriage_)) return;
     QLineEdit* box = row == 0 ? marriagepage->staplace : marriagepage->v6place;
-    const std::string typed = TrimBlanks(FromQ(box->text()));
-    const int32_t opened = typed.size() < kShortestPlaceTitle ? 0 : db_.Shared.FindOrAddShared(typed, kPlace);
-    const std::optional<int32_t> chosen = EditShared(kPlace, opened);
-    if (chosen && *chosen > 0 && *chosen != opened) {
-        box->setText(ToQ(db_.Shared.SharedTitle(*chosen)));
+    if (const std::optional<int32_t> chosen = EditPlaceOfBox(this, db_, box)) {
         pendingPlaces_[row] = *chosen;
         marriageChanged_ = true;
     }
@@ -729,11 +676,7 @@ void Tfamilyedit::SourceEditorClick(int row) {
     HideList();
     tfamily* family = db_.Family(shownMarriage_);
     if (!family) return;
-    const std::optional<int32_t> chosen = EditShared(kSource, family->Events[row].Source);
-    if (chosen && *chosen != family->Events[row].Source) {
-        family->Events[row].Source = *chosen;
-        db_.Modified = true;
-    }
+    EditEventSource(this, db_, family->Events[row].Source);
     UpdateImages();
 }
 
@@ -741,23 +684,7 @@ void Tfamilyedit::NoteEditClick() {
     HideList();
     tfamily* family = db_.Family(shownMarriage_);
     if (!family) return;
-    const FamilyNote note = notespage->Shown();
-    if (const std::optional<FamilyText> slot = FamilyNoteSlot(note)) {
-        NoteExchangeBuffer() = family->Texts[*slot];
-        {
-            Teditor2_f editor(this);
-            editor.exec();
-        }
-        if (NoteExchangeBuffer().Text() != family->Texts[*slot].Text()) db_.Modified = true;
-        family->Texts[*slot] = NoteExchangeBuffer();
-    } else {
-        int32_t& shared = family->SharedNotes[*FamilySharedNoteIndex(note)];
-        const std::optional<int32_t> chosen = EditShared(kNote, shared);
-        if (chosen && *chosen != shared) {
-            shared = *chosen;
-            db_.Modified = true;
-        }
-    }
+    EditNote(this, db_, FamilyNoteToEdit(*family, notespage->Shown()));
     UpdateImages();
 }
 

@@ -78,7 +78,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class ListKind { None, StartPlace, EventPlace, StartSource, EventSource, SharedNote };
 
     void BuildPages();
     void BuildBottomPanel();
@@ -107,13 +106,13 @@ private:
     void PrintClick();
     void FilterClick();
 
-    void DropList(ListKind kind, int index, QWidget* anchor);
+    // The list of shared records of `kind` for a marriage event row or a shared note.
+    void DropList(uint16_t kind, int row, QWidget* anchor);
     void HideList();
     void ListPicked(int32_t record);
     void PlaceEditorClick(int row);
     void SourceEditorClick(int row);
     void NoteEditClick();
-    std::optional<int32_t> EditShared(uint16_t kind, int32_t record);
 
     Database& db_;
     FamilyFocus focus_;
@@ -128,8 +127,6 @@ private:
     QPoint pressPosition_;
     bool dragging_ = false;
 
-    ListKind openList_ = ListKind::None;
-    int listIndex_ = 0;
     std::array<QIcon, 2> placeGlyphs_;
     std::array<QIcon, 2> sourceGlyphs_;
     std::array<QIcon, 2> pageGlyphs_;

@@ -9,6 +9,7 @@
 #include "app/langcontrols.h"
 #include "data/database.h"
 #include "entry/datebox.h"
+#include "entry/eventrowcontrols.h"
 #include "entry/marriagedata.h"
 #include "entry/personeditglyphs.h"
 
@@ -19,33 +20,7 @@ namespace {
 constexpr int kTextStart = 1015, kTextEnd = 1016, kTextDate = 909, kTextPlace = 910, kTextSource = 178;
 constexpr int kFirstStartReason = 490, kFirstEndReason = 496;
 constexpr int kEventCaption = 6;  // the database's name of the pre-marriage event
-constexpr int kDateWidth = 110, kReasonWidth = 170;
-constexpr int kButtonSize = 22;
-
-QToolButton* ListButton(QWidget* parent, const QString& name) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setArrowType(Qt::DownArrow);
-    button->setFixedSize(kButtonSize - 6, kButtonSize);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QToolButton* GlyphButton(QWidget* parent, const QString& name, const QIcon& glyph) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(glyph);
-    button->setFixedSize(kButtonSize, kButtonSize);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-TDateBox* DateBox(QWidget* parent, const QString& name) {
-    auto* box = new TDateBox(parent);
-    box->setObjectName(name);
-    box->setFixedWidth(kDateWidth);
-    return box;
-}
+constexpr int kReasonWidth = 170;
 
 QComboBox* ReasonList(QWidget* parent, const QString& name, int firstText, int count) {
     auto* list = new QComboBox(parent);
@@ -59,17 +34,17 @@ QComboBox* ReasonList(QWidget* parent, const QString& name, int firstText, int c
 
 TFamilyMarriagePage::TFamilyMarriagePage(const Database& db, QWidget* parent)
     : QWidget(parent),
-      stadate(DateBox(this, QStringLiteral("stadate"))),
+      stadate(EventDateBox(this, QStringLiteral("stadate"))),
       stareason(ReasonList(this, QStringLiteral("stareason"), kFirstStartReason, kStartReasons)),
       staplace(new QLineEdit(this)),
       staplacdown(ListButton(this, QStringLiteral("staplacdown"))),
       staplaced(GlyphButton(this, QStringLiteral("staplaced"), PlaceGlyph(false))),
       kilde1(GlyphButton(this, QStringLiteral("kilde1"), SourceGlyph(false))),
       sourcebut(ListButton(this, QStringLiteral("sourcebut"))),
-      stodate(DateBox(this, QStringLiteral("stodate"))),
+      stodate(EventDateBox(this, QStringLiteral("stodate"))),
       storeason(ReasonList(this, QStringLiteral("storeason"), kFirstEndReason, kEndReasons)),
       v6label(new QLabel(ToQ(db.Header.Caption(kEventCaption)), this)),
-      v6date(DateBox(this, QStringLiteral("v6date"))),
+      v6date(EventDateBox(this, QStringLiteral("v6date"))),
       v6place(new QLineEdit(this)),
       v6placdown(ListButton(this, QStringLiteral("v6placdown"))),
       v6placed(GlyphButton(this, QStringLiteral("v6placed"), PlaceGlyph(false))),

@@ -22,10 +22,8 @@
 #include "data/personfields.h"
 #include "data/personops.h"
 #include "data/validation.h"
-#include "entry/cdated.h"
 #include "entry/datebox.h"
 #include "entry/doubleperson.h"
-#include "entry/editor2.h"
 #include "entry/lastnames.h"
 #include "entry/persednoname.h"
 #include "entry/persgrid.h"
@@ -36,6 +34,7 @@
 #include "entry/personedittexts.h"
 #include "entry/personedityellow.h"
 #include "entry/shareddropdown.h"
+#include "entry/sharedrecordediting.h"
 
 namespace kinreed {
 
@@ -50,7 +49,6 @@ constexpr int kHelpContext = 10;
 constexpr int kFullSlot = 9, kCompactSlot = 11;
 constexpr int kNameFontString = 4;
 constexpr int kShortestShownName = 2;
-constexpr int kShortestPlaceTitle = 2;
 constexpr int kHourglassTree = 3, kPersonSheetReport = 1;
 
 constexpr int kRecordPanelHeight = 277;
@@ -232,15 +230,15 @@ void Tpersonedit::ConnectControls() {
         QLineEdit* place = eventspage->placed[row];
         place->installEventFilter(this);
         connect(eventspage->placdown[row], &QToolButton::clicked, this,
-                [this, row] { DropList(ListKind::Places, row, eventspage->placdown[row], true); });
+                [this, row] { DropList(kPlace, row, eventspage->placdown[row], true); });
         connect(eventspage->kildown[row], &QToolButton::clicked, this,
-                [this, row] { DropList(ListKind::Sources, row, eventspage->kildown[row], true); });
+                [this, row] { DropList(kSource, row, eventspage->kildown[row], true); });
         connect(eventspage->placedbut[row], &QToolButton::clicked, this, [this, row] { PlaceEditorClick(row); });
         connect(eventspage->kilde[row], &QToolButton::clicked, this, [this, row] { SourceEditorClick(row); });
     }
     for (int i = 0; i < static_cast<int>(notespage->listcomnote.size()); ++i)
         connect(notespage->listcomnote[i], &QToolButton::clicked, this,
-                [this, i] { DropList(ListKind::Notes, i, notespage->listcomnote[i], true); });
+                [this, i] { DropList(kNote, i, notespage->listcomnote[i], true); });
     connect(notespage->notedit, &QPushButton::clicked, this, &Tpersonedit::NoteEditClick);
     connect(yellowpage->clearyellow, &QPushButton::clicked, this, &Tpersonedit::UpdateMarkers);
 
@@ -566,7 +564,7 @@ bool Tpersonedit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         for (int row = 0; row < TPersonEventsPage::kRows; ++row) {
             if (watched != eventspage->placed[row]) continue;
-            DropList(ListKind::Places, row, eventspage->placed[row], false);
+            DropList(kPlace, row, eventspage->placed[row], false);
             return true;
         }
     }
@@ -575,99 +573,44 @@ bool Tpersonedit::eventFilter(QObject* watched, QEvent* event) {
 
 // Shared records ------------------------------------------------------------------------
 
-void Tpersonedit::DropList(ListKind kind, int row, QWidget* anchor, bool besideButton) {
+void Tpersonedit::DropList(uint16_t kind, int row, QWidget* anchor, bool besideButton) {
     const tperson* person = Person();
     if (!person) return;
-    if (comgrid->isVisible() && openList_ == kind) {
-        HideList();
-        return;
-    }
-    openList_ = kind;
-    listRow_ = row;
-    int32_t current = 0;
-    uint16_t sharedKind = kPlace;
-    switch (kind) {
-        case ListKind::Places: current = pendingPlaces_[row]; break;
-        case ListKind::Sources:
-            current = person->Events[row].Source;
-            sharedKind = kSource;
-            break;
-        case ListKind::Notes:
-            current = person->SharedNotes[row];
-            sharedKind = kNote;
-            break;
-        case ListKind::None: return;
-    }
-    comgrid->Fill(db_.Shared, sharedKind);
-    comgrid->SelectRecord(current);
-    comgrid->DropOver(anchor);
-    if (besideButton)
-        comgrid->move(std::max(0, anchor->mapTo(this, QPoint(0, 0)).x() - comgrid->width()), comgrid->y());
+    const int32_t current = kind == kPlace    ? pendingPlaces_[row]
+                            : kind == kSource ? person->Events[row].Source
+                                              : person->SharedNotes[row];
+    comgrid->Toggle(db_.Shared, {kind, row}, current, anchor, besideButton);
 }
 
-void Tpersonedit::HideList() {
-    comgrid->hide();
-    openList_ = ListKind::None;
-}
+void Tpersonedit::HideList() { comgrid->hide(); }
 
 void Tpersonedit::ListPicked(int32_t record) {
     tperson* person = Person();
-    const ListKind kind = openList_;
-    openList_ = ListKind::None;
     if (!person) return;
-    switch (kind) {
-        case ListKind::Places: {
-            QLineEdit* place = eventspage->placed[listRow_];
-            place->setText(ToQ(db_.Shared.SharedTitle(record)));
-            place->setModified(true);
-            pendingPlaces_[listRow_] = record;
-            place->setFocus();
-            break;
+    const auto [kind, row] = comgrid->OpenedFor();
+    if (kind == kPlace) {
+        QLineEdit* place = eventspage->placed[row];
+        place->setText(ToQ(db_.Shared.SharedTitle(record)));
+        place->setModified(true);
+        pendingPlaces_[row] = record;
+        place->setFocus();
+    } else {
+        int32_t& slot = kind == kSource ? person->Events[row].Source : person->SharedNotes[row];
+        if (slot != record) {
+            slot = record;
+            TouchPerson(db_, *person);
         }
-        case ListKind::Sources:
-            if (person->Events[listRow_].Source != record) {
-                person->Events[listRow_].Source = record;
-                TouchPerson(db_, *person);
-            }
-            break;
-        case ListKind::Notes:
-            if (person->SharedNotes[listRow_] != record) {
-                person->SharedNotes[listRow_] = record;
-                TouchPerson(db_, *person);
-            }
-            break;
-        case ListKind::None: return;
     }
     UpdateMarkers();
 }
 
-std::optional<int32_t> Tpersonedit::EditShared(uint16_t kind, int32_t record) {
-    SharedEditorParameters() = SharedEditorCall{kind, record > 0 ? record : -1};
-    Tcdated_f editor(this);
-    if (editor.exec() != QDialog::Accepted) return std::nullopt;
-    return std::max(SharedEditorParameters().record, 0);
-}
-
-// The box names the place; an unknown name becomes a place record before the editor opens.
 void Tpersonedit::PlaceEditorClick(int row) {
     HideList();
     tperson* person = Person();
     if (!person) return;
-    QLineEdit* box = eventspage->placed[row];
-    const std::string typed = TrimBlanks(FromQ(box->text()));
-    const int32_t opened = typed.size() < kShortestPlaceTitle ? 0 : db_.Shared.FindOrAddShared(typed, kPlace);
-    const std::optional<int32_t> chosen = EditShared(kPlace, opened);
-    if (chosen && *chosen > 0) {
-        // A renamed place is followed too: the save finds the place by the box's text.
-        const QString title = ToQ(db_.Shared.SharedTitle(*chosen));
-        if (*chosen != opened || title != box->text()) {
-            if (title != box->text()) {
-                box->setText(title);
-                box->setModified(true);
-            }
-            pendingPlaces_[row] = *chosen;
-            person->Texts[kChangeDate].Set(TodayText());
-        }
+    if (const std::optional<int32_t> chosen = EditPlaceOfBox(this, db_, eventspage->placed[row])) {
+        pendingPlaces_[row] = *chosen;
+        person->Texts[kChangeDate].Set(TodayText());
     }
     UpdateMarkers();
 }
@@ -676,11 +619,7 @@ void Tpersonedit::SourceEditorClick(int row) {
     HideList();
     tperson* person = Person();
     if (!person) return;
-    const std::optional<int32_t> chosen = EditShared(kSource, person->Events[row].Source);
-    if (chosen && *chosen != person->Events[row].Source) {
-        person->Events[row].Source = *chosen;
-        db_.Modified = true;
-    }
+    EditEventSource(this, db_, person->Events[row].Source);
     UpdateMarkers();
 }
 
@@ -688,22 +627,7 @@ void Tpersonedit::NoteEditClick() {
     HideList();
     tperson* person = Person();
     if (!person) return;
-    const PersonNote note = notespage->Shown();
-    if (const std::optional<PersonText> slot = NoteSlot(note)) {
-        NoteExchangeBuffer() = person->Texts[*slot];
-        {
-            Teditor2_f editor(this);
-            editor.exec();
-        }
-        person->Texts[*slot] = NoteExchangeBuffer();
-    } else {
-        int32_t& shared = person->SharedNotes[*SharedNoteIndex(note)];
-        const std::optional<int32_t> chosen = EditShared(kNote, shared);
-        if (chosen && *chosen != shared) {
-            shared = *chosen;
-            db_.Modified = true;
-        }
-    }
+    EditNote(this, db_, PersonNoteToEdit(*person, notespage->Shown()));
     UpdateMarkers();
 }
 

@@ -85,8 +85,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class ListKind { None, Places, Sources, Notes };
-
     void BuildRecordPanel();
     void BuildBottomPanel();
     void ConnectControls();
@@ -119,15 +117,13 @@ private:
     void SexClick();
     void ClearAfterGridDelete();
 
-    void DropList(ListKind kind, int row, QWidget* anchor, bool besideButton);
+    // The list of shared records of `kind` for an event row or a shared note.
+    void DropList(uint16_t kind, int row, QWidget* anchor, bool besideButton);
     void HideList();
     void ListPicked(int32_t record);
     void PlaceEditorClick(int row);
     void SourceEditorClick(int row);
     void NoteEditClick();
-    // The shared-data editor on a record of the kind (or none); the record it returns
-    // after OK, none after Cancel.
-    std::optional<int32_t> EditShared(uint16_t kind, int32_t record);
 
     Database& db_;
     const int mode_;
@@ -139,8 +135,6 @@ private:
     bool filling_ = false;
     bool noNameCancels_ = false;  // modes 2 and 3: the new person without a name closes the window
     PendingPlaces pendingPlaces_{};
-    ListKind openList_ = ListKind::None;
-    int listRow_ = 0;
     std::array<QIcon, 2> placeGlyphs_;
     std::array<QIcon, 2> sourceGlyphs_;
     std::array<QIcon, 2> pageGlyphs_;

@@ -8,6 +8,7 @@
 #include "app/langcontrols.h"
 #include "data/database.h"
 #include "entry/datebox.h"
+#include "entry/eventrowcontrols.h"
 #include "entry/personeditglyphs.h"
 
 namespace kinreed {
@@ -17,27 +18,6 @@ namespace {
 constexpr int kTextDate = 909, kTextPlace = 910, kTextSource = 178;
 constexpr int kFirstEventText = 901;       // birth, christening, death, burial
 constexpr int kFirstUserEventCaption = 4;  // the database's captions of the user events
-constexpr int kDateWidth = 110;
-constexpr int kButtonSize = 22;
-
-QToolButton* ListButton(QWidget* parent, const QString& name) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setArrowType(Qt::DownArrow);
-    button->setFixedSize(kButtonSize - 6, kButtonSize);
-    // The list it opens keeps the focus, so that pressing the button again closes it.
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QToolButton* GlyphButton(QWidget* parent, const QString& name, const QIcon& glyph) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(glyph);
-    button->setFixedSize(kButtonSize, kButtonSize);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 QString RowLabel(const Database& db, int row) {
     if (row < kUserEvent1) return WithoutMnemonic(LangQ(kFirstEventText + row));
@@ -57,9 +37,7 @@ TPersonEventsPage::TPersonEventsPage(const Database& db, QWidget* parent) : QWid
     for (int row = 0; row < kRows; ++row) {
         const QString n = QString::number(row + 1);
         labels[row] = new QLabel(RowLabel(db, row), this);
-        Edit[row] = new TDateBox(this);
-        Edit[row]->setObjectName(QStringLiteral("Edit") + n);
-        Edit[row]->setFixedWidth(kDateWidth);
+        Edit[row] = EventDateBox(this, QStringLiteral("Edit") + n);
         placed[row] = new QLineEdit(this);
         placed[row]->setObjectName(QStringLiteral("placed") + n);
         placdown[row] = ListButton(this, QStringLiteral("placdown") + n);

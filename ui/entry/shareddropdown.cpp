@@ -124,6 +124,19 @@ void SharedDropDown::DropOver(const QWidget* anchor) {
     ScrollToSelection();
 }
 
+void SharedDropDown::Toggle(const tcomdatlist& list, Target target, int32_t current, const QWidget* anchor,
+                            bool besideButton) {
+    if (isVisible() && target_ == target) {
+        hide();
+        return;
+    }
+    target_ = target;
+    Fill(list, target.kind);
+    SelectRecord(current);
+    DropOver(anchor);
+    if (besideButton) move(std::max(0, anchor->mapTo(parentWidget(), QPoint(0, 0)).x() - width()), y());
+}
+
 void SharedDropDown::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
