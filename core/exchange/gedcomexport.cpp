@@ -71,10 +71,13 @@ private:
         out_ << text;
         out_.EndLine();
     }
-    // A one-line value holding line breaks (imports append lines to texts) would
-    // break the file: its breaks become blanks.
     void Line(std::string_view tag, std::string_view value) {
         out_ << tag;
+        EndWithValue(value);
+    }
+    // A one-line value holding line breaks (imports append lines to texts) would
+    // break the file: its breaks become blanks.
+    void EndWithValue(std::string_view value) {
         if (value.find_first_of("\r\n") == std::string_view::npos) {
             out_ << value;
         } else {
@@ -207,8 +210,8 @@ private:
                 if (mapped[i] != index) continue;
                 const TextBlock& text = person.Texts[kUserText1 + i];
                 if (!text.IsEmpty()) {
-                    out_ << "1 " << UserTextTag(index) << ' ' << text.Text();
-                    out_.EndLine();
+                    out_ << "1 " << UserTextTag(index) << ' ';
+                    EndWithValue(text.Text());
                 }
                 break;
             }

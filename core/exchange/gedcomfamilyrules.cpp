@@ -27,9 +27,9 @@ constexpr int kSetPreMarriageSource = 143;
 
 bool IsAcceptedEventTag(GedcomTag tag) { return tag == GedcomTag::Marr || tag == GedcomTag::Div || PreMarriageIndex(tag) > 0; }
 
-// The family text slot that CONT and CONC lines under a tag continue; -1 when they continue none.
-int ContinuedSlot(GedcomTag parent) {
-    switch (parent) {
+// The family text slot that NOTE and NOTP fill and their CONT and CONC lines continue; -1 for other tags.
+int NoteSlot(GedcomTag tag) {
+    switch (tag) {
         case GedcomTag::Note: return kFamilyNote;
         case GedcomTag::Notp: return kFamilyPrivateNote;
         default: return -1;
@@ -43,6 +43,14 @@ bool GedcomFiller::FillFamily(const GedcomLine& line) {
     const GedcomTag tag = line.tag;
     const GedcomTag parent = Parent(line.level);
 
+    // NOTE and NOTP replace their text at level 1 and under a level-1 line (the export writes them
+    // under MARR); their CONT and CONC lines go on with it.
+    if (NoteSlot(tag) >= 0 && line.level <= 2 && parent != GedcomTag::Unknown)
+        return ReplaceFamilyText(NoteSlot(tag), line);
+    if (IsContinuation(tag) && NoteSlot(parent) >= 0) {
+        ContinueText(GedcomTextGatherer::FamilyText(family, NoteSlot(parent)), line);
+        return true;
+    }
     if (line.level == 1) {
         if (IsAcceptedEventTag(tag)) return true;
         if (const int note = SharedNoteIndex(tag); note > 0) {
@@ -61,26 +69,15 @@ bool GedcomFiller::FillFamily(const GedcomLine& line) {
                 return true;
             }
             case GedcomTag::Chil: return AddChild(line);
-            case GedcomTag::Note: return ReplaceFamilyText(kFamilyNote, line);
-            case GedcomTag::Notp: return ReplaceFamilyText(kFamilyPrivateNote, line);
             default: return false;
         }
     }
     if (line.level == 2) {
         if (parent == GedcomTag::Marr || parent == GedcomTag::Div || IsPreMarriageTag(parent))
-            if (FillFamilyEventLine(line, parent)) return true;
-        if (tag == GedcomTag::Note && parent != GedcomTag::Unknown) return ReplaceFamilyText(kFamilyNote, line);
-        if (IsContinuation(tag) && ContinuedSlot(parent) >= 0) {
-            ContinueText(GedcomTextGatherer::FamilyText(family, ContinuedSlot(parent)), line);
-            return true;
-        }
+            return FillFamilyEventLine(line, parent);
         return false;
     }
     if (line.level == 3 && IsContinuation(tag)) {
-        if (parent == GedcomTag::Note) {
-            ContinueText(GedcomTextGatherer::FamilyText(family, kFamilyNote), line);
-            return true;
-        }
         const GedcomTag event = Parent(2);
         if (parent != GedcomTag::Sour || (event != GedcomTag::Marr && !IsPreMarriageTag(event))) return false;
         const int row = event == GedcomTag::Marr ? kMarriage : kPreMarriage;

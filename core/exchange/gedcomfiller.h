@@ -64,7 +64,8 @@ private:
 
     // CONT and CONC lines: a CONT line starts a new line of the text, a CONC line goes on with it.
     void ContinueText(const GedcomTextGatherer::Target& target, const GedcomLine& line);
-    // The same for a shared record's long text, where a CONT line breaks the text only after something.
+    // The same for the long text of a source cited under an event, where a CONT line breaks the text
+    // only when it holds something already.
     void ContinueLongText(int32_t shared, const GedcomLine& line);
 
     // The line's value in the character set the header named.

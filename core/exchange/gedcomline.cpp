@@ -38,6 +38,12 @@ GedcomLine ParseGedcomLine(std::string_view text) {
     line.tagText = text.substr(pos, tagEnd - pos);
     line.tag = TagOf(line.tagText);
     pos = tagEnd;
+    if (IsContinuation(line.tag)) {
+        // A piece of a longer text: only the blank after the tag separates, the others are text
+        // (a long line may be cut right before a blank, and a line may start indented).
+        line.value = text.substr(std::min(pos + 1, text.size()));
+        return line;
+    }
     SkipBlanks(text, pos);
     if (pos < text.size() && text[pos] == '@') {
         line.hasPointer = true;

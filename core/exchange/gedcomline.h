@@ -25,7 +25,7 @@ struct GedcomLine {
     GedcomTag tag = GedcomTag::Unknown;
     bool hasPointer = false;
     std::string_view pointer;  // the value's identifier, when the value starts with "@"
-    std::string_view value;    // the rest of the line
+    std::string_view value;    // the rest of the line after blanks; of CONT and CONC after one blank
 
     bool Sound() const { return form == Form::Sound; }
 };

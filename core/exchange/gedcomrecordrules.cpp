@@ -45,7 +45,8 @@ bool GedcomFiller::FillSource(const GedcomLine& line) {
             return true;
         case GedcomTag::Cont:
         case GedcomTag::Conc:
-            ContinueLongText(shared_, line);
+            // Every CONT breaks the text, also one after an empty TEXT: a text may start with a line end.
+            ContinueText(GedcomTextGatherer::SharedLongText(shared_), line);
             return true;
         case GedcomTag::Date:
             // Storing the long text touches the change date, so it goes first.

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "app/codepage.h"
-#include "app/dates.h"
-#include "app/langtext.h"
 #include "app/profile.h"
 #include "exchange/gedcomcontinuation.h"
 #include "exchange/gedcomdatewriter.h"
 #include "exchange/gedcommapping.h"
-#include "person_fixture.h"
+#include "gedcom_date_words.h"
 #include "test_database.h"
 
 namespace kinreed {
@@ -36,26 +34,6 @@ namespace {
 
 using test::NewFamily;
 using test::NewPerson;
-
-constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> kExportMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-// Month names and qualifiers of the language (texts 1..15) and their export forms (512..526).
-std::vector<std::pair<int, std::string>> DateTexts(const std::array<const char*, 3>& qualifiers) {
-    std::vector<std::pair<int, std::string>> texts;
-    for (int i = 0; i < 12; ++i) {
-        texts.emplace_back(1 + i, kMonths[i]);
-        texts.emplace_back(512 + i, kExportMonths[i]);
-    }
-    const std::array<const char*, 3> exportQualifiers = {"BEF", "ABT", "AFT"};
-    for (int i = 0; i < 3; ++i) {
-        texts.emplace_back(13 + i, qualifiers[i]);
-        texts.emplace_back(524 + i, exportQualifiers[i]);
-    }
-    return texts;
-}
 
 // The lines, each ended by CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -111,24 +89,9 @@ std::string SixteenBitBytes(std::string_view text) {
     return bytes;
 }
 
-// Date format 2 (dd-mm-yyyy), today 15-06-2024 and English date words; the month table is put back afterwards.
-class GedcomExportTest : public test::PersonFixture {
+// Date format 2 (dd-mm-yyyy), today 15-06-2024 and English date words.
+class GedcomExportTest : public test::GedcomDateFixture {
 protected:
-    void SetUp() override {
-        PersonFixture::SetUp();
-        for (int month = 1; month <= 12; ++month) savedMonths_[month - 1] = MonthName(month);
-        UseQualifiers({"Bef", "Abt", "Aft"});
-    }
-    void TearDown() override {
-        for (int month = 1; month <= 12; ++month) SetMonthName(month, savedMonths_[month - 1]);
-        PersonFixture::TearDown();
-    }
-
-    static void UseQualifiers(const std::array<const char*, 3>& qualifiers) {
-        SetLanguageTexts(DateTexts(qualifiers));
-        LoadMonthNamesFromLanguage();
-    }
-
     int32_t AddShared(uint16_t kind, const std::string& title, const std::string& longText = {}) {
         const int32_t n = db.Shared.AppendShared(kind, title);
         if (!longText.empty()) db.Shared.SetSharedText(n, 4, longText);
@@ -140,9 +103,6 @@ protected:
         EXPECT_TRUE(file.has_value());
         return file.value_or(std::string());
     }
-
-private:
-    std::array<std::string, 12> savedMonths_;
 };
 
 // ---- The whole file of a small database --------------------------------------
@@ -444,6 +404,12 @@ const RecordCase kRecordCases[] = {
     {"LineBreaksInAOneLineValueBecomeBlanks",
      [](Database& db, GedcomExportOptions&) { Ann(db).Texts[kOccupation].Set("Farmer\r\nSmith\nMiller"); },
      kAnn, {kAnn, "1 NAME Ann/Lee/", "1 SEX F", "1 OCCU Farmer  Smith Miller", "1 FAMS @F1@"}},
+    {"LineBreaksInAUserTextBecomeBlanks",
+     [](Database& db, GedcomExportOptions& o) {
+         o.mapping.userTexts = {2, 0, 0};
+         Ann(db).Texts[kUserText1].Set("Danish\r\nSwedish");
+     },
+     kAnn, {kAnn, "1 NAME Ann/Lee/", "1 SEX F", "1 NATI Danish  Swedish", "1 FAMS @F1@"}},
     {"BirthSourceAloneWritesNoBirth",
      [](Database& db, GedcomExportOptions&) { Ann(db).Events[kBirth].Source = 3; },
      kAnn, {kAnn, "1 NAME Ann/Lee/", "1 SEX F", "1 FAMS @F1@"}},
@@ -704,7 +670,7 @@ TEST_F(GedcomExportTest, DatesInExportForm) {
 }
 
 TEST_F(GedcomExportTest, FamilyDatesTakeQualifierWordsLongerThanThreeLetters) {
-    UseQualifiers({"Before", "About", "After"});
+    UseDateWords({"Before", "About", "After"});
     const DateCase cases[] = {
         {"Bef 1900", false, "Bef 1900"},
         {"Bef 1900", true, "BEF 1900"},

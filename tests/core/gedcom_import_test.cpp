@@ -18,6 +18,7 @@
 #include "data/personfields.h"
 #include "exchange/gedcomline.h"
 #include "exchange/ibmpc.h"
+#include "gedcom_date_words.h"
 #include "temp_folder.h"
 #include "test_database.h"
 
@@ -56,24 +57,6 @@ std::string Utf16Bytes(std::string_view text, bool bigEndian, bool mark) {
     return bytes;
 }
 
-// Month names and qualifiers (language texts 1-15) and their GEDCOM forms (512-526).
-std::vector<std::pair<int, std::string>> DateTexts() {
-    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const char* gedcomMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    std::vector<std::pair<int, std::string>> texts;
-    for (int i = 0; i < 12; ++i) {
-        texts.emplace_back(1 + i, months[i]);
-        texts.emplace_back(512 + i, gedcomMonths[i]);
-    }
-    const char* qualifiers[] = {"Bef", "Abt", "Aft"};
-    const char* gedcomQualifiers[] = {"BEF", "ABT", "AFT"};
-    for (int i = 0; i < 3; ++i) {
-        texts.emplace_back(13 + i, qualifiers[i]);
-        texts.emplace_back(524 + i, gedcomQualifiers[i]);
-    }
-    return texts;
-}
-
 std::string TestName(std::string name) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -86,7 +69,7 @@ class GedcomImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedSortMode_ = Profile().SortMode();
-        SetLanguageTexts(DateTexts());
+        SetLanguageTexts(test::GedcomDateTexts());
         mapping.SetSettingWord(2, 5);
         mapping.SetSettingWord(3, 2);
         mapping.SetSettingWord(4, 0);
@@ -439,6 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyLines{"note_replaces", {"1 NOTE First", "1 NOTE Second", "2 CONT more"}, {{6, "Second\r\nmore"}}, 0},
         FamilyLines{"note_record", {"1 NOTE @N1@"}, {{6, "Note record"}}, 0},
         FamilyLines{"private_note", {"1 NOTP Private ", "2 CONC part"}, {{7, "Private part"}}, 0},
+        FamilyLines{"private_note_under_the_marriage", {"1 MARR", "2 NOTP Quiet", "3 CONT wedding"},
+                    {{7, "Quiet\r\nwedding"}}, 0},
         FamilyLines{"note_under_the_marriage", {"1 MARR", "2 NOTE Civil wedding", "3 CONT in the town hall"},
                     {{6, "Civil wedding\r\nin the town hall"}}, 0},
         FamilyLines{"shared_note", {"1 _NO3 @S1@"}, {{513, "Parish register"}}, 0},
@@ -509,6 +494,11 @@ TEST_F(GedcomImportTest, HeaderSubmitterAndSharedRecords) {
     EXPECT_EQ(db.Shared.SharedLongText(2), "Full text\r\nsecond");
     EXPECT_EQ(db.Shared.SharedAt(2)->ChangeDate.Text(), "2 Feb 2002");
     EXPECT_EQ(db.Shared.TitleList(kSource).size(), 1u);
+}
+
+TEST_F(GedcomImportTest, SourceTextMayStartWithALineEnd) {
+    Import(GedcomFile({"0 @S1@ SOUR", "1 TITL Letters", "1 TEXT ", "2 CONT from America", "2 CONC , kept"}));
+    EXPECT_EQ(db.Shared.SharedLongText(1), "\r\nfrom America, kept");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -614,6 +604,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineParts{"1 FAMS @F12@", Form::Sound, 1, "", "FAMS", "F12", ""},
                       LineParts{"1 NOTE mail@example.org", Form::Sound, 1, "", "NOTE", "", "mail@example.org"},
                       LineParts{"1 _NO1 @S2@ rest", Form::Sound, 1, "", "_NO1", "S2", "rest"},
+                      LineParts{"2 CONC  and more ", Form::Sound, 2, "", "CONC", "", " and more "},
+                      LineParts{"3 CONT   indented", Form::Sound, 3, "", "CONT", "", "  indented"},
+                      LineParts{"2 CONT", Form::Sound, 2, "", "CONT", "", ""},
                       LineParts{"1", Form::Sound, 1, "", "", "", ""},
                       LineParts{"0 @1234567890123456789012@ INDI", Form::Sound, 0, "1234567890123456789012", "INDI", "", ""},
                       LineParts{"0 @12345678901234567890123@ INDI", Form::LongIdentifier, 0, "", "", "", ""},
