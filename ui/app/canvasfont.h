@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include "app/canvas.h"
+
 class QPainter;
 class QPoint;
 
@@ -21,7 +23,6 @@ CanvasFont MakeFont(const QString& face, int height, int escapement, bool italic
 // Draws the text with its top left corner at `at`, turned by the font's escapement.
 void DrawCanvasText(QPainter& painter, const CanvasFont& font, const QPoint& at, const QString& text);
 
-constexpr int kPaletteColours = 20;
 // Colour of a palette index; an index outside 0..19 gives black.
 QColor PaletteColour(int index);
 QBrush MakeBrush(int paletteIndex);

@@ -1,0 +1,97 @@
+#include "app/paintercanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <limits>
+
+#include "app/profile.h"
+#include "app/qtext.h"
+#include "entry/picturedrawing.h"
+
+namespace kinreed {
+
+namespace {
+
+QColor ToColour(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+// Right and bottom lie outside, as the core counts them; a QPainter outline covers one pixel
+// beyond a QRect's size.
+QRect OutlineRect(const CanvasRect& rect) {
+    return QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+    SetFont(spec_);
+    SetPen(kBlack, 1);
+    SetBrush(kWhite);
+}
+
+void PainterCanvas::SetFont(const CanvasFontSpec& font) {
+    spec_ = font;
+    font_ = MakeFont(ToQ(font.face), font.height, font.escapement, font.style & kFontItalic, font.style & kFontUnderline);
+    font_.font.setBold(font.style & kFontBold);
+    font_.font.setStrikeOut(font.style & kFontStrikeOut);
+}
+
+int PainterCanvas::PixelsPerInch() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
+
+int PainterCanvas::TextWidth(std::string_view text) const {
+    return QFontMetrics(font_.font, painter_.device()).horizontalAdvance(ToQ(std::string(text)));
+}
+
+int PainterCanvas::TextHeight(std::string_view) const { return QFontMetrics(font_.font, painter_.device()).height(); }
+
+void PainterCanvas::TextOut(int x, int y, std::string_view text) {
+    const QString shown = ToQ(std::string(text));
+    if (background_)
+        painter_.fillRect(QRect(x, y, TextWidth(text), TextHeight(text)), ToColour(*background_));
+    painter_.setPen(ToColour(spec_.colour));
+    DrawCanvasText(painter_, font_, QPoint(x, y), shown);
+}
+
+void PainterCanvas::SetPen(Rgb colour, int width) {
+    QPen pen(ToColour(colour));
+    pen.setWidth(std::max(1, width));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+}
+
+void PainterCanvas::SetBrush(std::optional<Rgb> fill) {
+    painter_.setBrush(fill ? QBrush(ToColour(*fill)) : QBrush(Qt::NoBrush));
+}
+
+void PainterCanvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    painter_.drawLine(at_, to);
+    at_ = to;
+}
+
+void PainterCanvas::Rectangle(const CanvasRect& rect) { painter_.drawRect(OutlineRect(rect)); }
+
+void PainterCanvas::RoundRect(const CanvasRect& rect, int cornerWidth, int cornerHeight) {
+    // The corner sizes are the ellipse's diameters.
+    painter_.drawRoundedRect(OutlineRect(rect), cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void PainterCanvas::Ellipse(const CanvasRect& rect) { painter_.drawEllipse(OutlineRect(rect)); }
+
+void PainterCanvas::FillRect(const CanvasRect& rect, Rgb colour) {
+    painter_.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColour(colour));
+}
+
+CanvasRect PainterCanvas::ClipRect() const {
+    if (!painter_.hasClipping()) {
+        constexpr int kFar = std::numeric_limits<int>::max() / 4;
+        return {-kFar, -kFar, kFar, kFar};
+    }
+    const QRect clip = painter_.clipBoundingRect().toAlignedRect();
+    return {clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height()};
+}
+
+bool PainterCanvas::DrawPicture(int32_t number, const CanvasRect& rect) {
+    return kinreed::DrawPicture(painter_, number, QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+
+}  // namespace kinreed
