@@ -5,6 +5,8 @@
 #include "entry/familyedit.h"
 #include "entry/pedit.h"
 #include "entry/personedit.h"
+#include "exchange/exportwindow.h"
+#include "exchange/importwindow.h"
 
 namespace kinreed {
 
@@ -14,6 +16,8 @@ void RegisterAllWindows() {
     RegisterPersonEditorWindow();
     RegisterFamilyEditorWindow();
     RegisterRawEditorWindow();
+    RegisterGedcomExportWindow();
+    RegisterGedcomImportWindow();
 }
 
 }  // namespace kinreed
