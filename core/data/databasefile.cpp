@@ -10,6 +10,8 @@
 #include "data/bytestream.h"
 #include "data/database.h"
 #include "data/databasedetail.h"
+#include "data/oldconversion.h"
+#include "data/oldrecordstream.h"
 #include "data/personfields.h"
 #include "data/personops.h"
 #include "data/recordstream.h"
@@ -22,27 +24,44 @@ using namespace detail;
 
 namespace {
 
-constexpr uint16_t kOlderVersion1 = 4444;
-constexpr uint16_t kOlderVersion2 = 5555;
 constexpr uint16_t kHighestDateFormat = 9;
 
-// Version word, header, note and the three lists; throws CorruptData on anything that does not fit.
-void ReadDatabaseImage(Database& db, const std::string& bytes) {
-    ByteReader in(bytes);
-    const uint16_t version = in.UInt16();
-    if (version == kOlderVersion1 || version == kOlderVersion2)
-        in.Fail("database version " + std::to_string(version) + " cannot be read yet");
-    if (version != DatabaseHeader::kVersion) in.Fail("no version word (oldest format cannot be read yet)");
+// What a file of an older version leaves to do once its lists are read.
+struct OldFileImage {
+    OldLayout Layout;
+    EmbeddedPictures Pictures;
+};
 
+void ReadHeaderAndNote(ByteReader& in, Database& db) {
     const std::string header = in.Bytes(DatabaseHeader::kSize);
     std::copy(header.begin(), header.end(), db.Header.Bytes().begin());
     if (db.Header.DateFormat() > kHighestDateFormat)
         in.Fail("impossible date format " + std::to_string(db.Header.DateFormat()));
     db.Note.SetRaw(in.Bytes(db.Header.NoteLength()));
+}
 
-    ReadPersonList(in, db.Persons);
-    ReadFamilyList(in, db.Families);
-    ReadSharedList(in, db.Shared);
+// Version word, header, note and the lists; throws CorruptData on anything that does not fit.
+// An older file is converted while it is read; nothing is returned for a current one.
+std::optional<OldFileImage> ReadDatabaseImage(Database& db, const std::string& bytes) {
+    ByteReader in(bytes);
+    const std::optional<OldLayout> old = OldLayoutOf(in.UInt16());
+    if (!old) {
+        ReadHeaderAndNote(in, db);
+        ReadPersonList(in, db.Persons);
+        ReadFamilyList(in, db.Families);
+        ReadSharedList(in, db.Shared);
+        return std::nullopt;
+    }
+    if (*old == OldLayout::Oldest) {
+        // No version word and no header: the lists start the file.
+        in.Seek(0);
+        ResetDatabaseHeader(db);
+    } else {
+        ReadHeaderAndNote(in, db);
+    }
+    // The file has no shared records, so none of their serials has been given yet.
+    for (uint16_t kind : {kPlace, kSource, kNote}) db.Header.SetSerial(kind, 0);
+    return OldFileImage{*old, ReadOldLists(in, *old, db.Persons, db.Families, db.Shared)};
 }
 
 // Room for the whole file at once: growing a string of many megabytes step by step copies it over and over.
@@ -62,6 +81,14 @@ size_t EstimatedFileSize(const Database& db) {
 // A file of an older version is saved beside itself in the current format.
 std::string WithCurrentExtension(const std::string& fileName) {
     return std::filesystem::path(fileName).replace_extension(".ge6").string();
+}
+
+// Asks to be saved in the current format; pictures kept inside the file go to the picture library.
+void ConvertOldFile(Database& db, const OldFileImage& image) {
+    db.Modified = true;
+    if (image.Layout == OldLayout::Version5555) return;
+    UI().ConvertOldDatabase(db.CurrentFileName, WithCurrentExtension(db.CurrentFileName),
+                            [&](const PictureConverter& convert) { return ConvertOldRecords(db, image.Pictures, convert); });
 }
 
 // Loads CurrentFileName; on failure the database is left new and empty, the file untouched.
@@ -107,8 +134,9 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     ValidationPause pause;
     db.CurrentPerson = 0;
     db.FreeAll();
+    std::optional<OldFileImage> old;
     try {
-        ReadDatabaseImage(db, bytes);
+        old = ReadDatabaseImage(db, bytes);
     } catch (const CorruptData& e) {
         if (problem) *problem = e.what();
         db.FreeAll();
@@ -118,6 +146,7 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     }
     // Dates are read in the format in which they were written.
     Profile().SetDateFormat(db.Header.DateFormat());
+    if (old) ConvertOldFile(db, *old);
     db.Index.RebuildIndex(db, Profile().SortMode());
     db.Shared.RebuildTitleLists();
     RebuildUsers(db);

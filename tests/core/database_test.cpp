@@ -385,9 +385,6 @@ TEST_F(DatabaseTest, DamagedFileLeavesAnEmptyNewDatabaseAndTheFileUnchanged) {
         std::string bytes;
     } cases[] = {
         {"empty file", ""},
-        {"oldest format without version word", WithUInt16(whole, 0, 1234)},
-        {"version 4444", WithUInt16(whole, 0, 4444)},
-        {"version 5555", WithUInt16(whole, 0, 5555)},
         {"impossible date format", WithUInt16(whole, kHeaderStart + 172, 10)},
         {"note longer than the file", WithUInt16(whole, kHeaderStart + 162, 65535)},
         {"negative person count", WithInt32(whole, at.personCount, -1)},

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 
+#include "app/convert5.h"
 #include "app/databasedialogs.h"
 #include "app/savequestion.h"
 #include "app/qtext.h"
@@ -69,5 +71,17 @@ bool QtUserInterface::AskJoinFamily(int family, int) {
     Tsel_marriage question(DialogOwner(), DB(), *shown);
     return question.exec() == QDialog::Accepted;
 }
+
+void QtUserInterface::ConvertOldDatabase(const std::string& oldName, const std::string& newName,
+                                         const OldDatabaseConversion& convert) {
+    // The loading hourglass would hide that the dialog waits for an answer.
+    const bool busy = busyCursor_;
+    SetBusyCursor(false);
+    Tconvert5_f dialog(DialogOwner(), oldName, newName, convert);
+    if (dialog.exec() != Tconvert5_f::Converted) EndProgramWithoutSaving();
+    SetBusyCursor(busy);
+}
+
+void QtUserInterface::EndProgramWithoutSaving() { std::_Exit(EXIT_SUCCESS); }
 
 }  // namespace kinreed

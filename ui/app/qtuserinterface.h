@@ -24,9 +24,16 @@ public:
     std::string AskSaveFileName() override;
     // The marriage selection on a family of the program's database.
     bool AskJoinFamily(int family, int person) override;
+    // The conversion dialog Tconvert5_f; Stop ends the program.
+    void ConvertOldDatabase(const std::string& oldName, const std::string& newName,
+                            const OldDatabaseConversion& convert) override;
 
     // The busy-message window, once the program has made it.
     void SetBusyWindow(Tmsgbox_f* window) { busyWindow_ = window; }
+
+protected:
+    // Ends the program at once: nothing is saved, not even the profile.
+    virtual void EndProgramWithoutSaving();
 
 private:
     QPointer<Tmsgbox_f> busyWindow_;
