@@ -39,6 +39,15 @@ struct CanvasFontSpec {
     bool operator==(const CanvasFontSpec&) const = default;
 };
 
+enum class PenStyle { Solid, Dotted };
+
+struct CanvasPen {
+    Rgb colour = kBlack;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    bool operator==(const CanvasPen&) const = default;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -52,11 +61,16 @@ public:
     // The text with its top left corner at (x, y), turned by the font's escapement; behind it
     // the background colour, or nothing when there is none.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // As TextOut, with nothing drawn outside `clip`.
+    virtual void TextOutClipped(const CanvasRect& clip, int x, int y, std::string_view text) = 0;
     virtual void SetTextBackground(std::optional<Rgb> background) = 0;
 
-    virtual void SetPen(Rgb colour, int width) = 0;
+    void SetPen(Rgb colour, int width) { SetPen(CanvasPen{colour, width, PenStyle::Solid}); }
+    virtual void SetPen(const CanvasPen& pen) = 0;
+    virtual const CanvasPen& Pen() const = 0;
     // None leaves shapes unfilled.
     virtual void SetBrush(std::optional<Rgb> fill) = 0;
+    virtual std::optional<Rgb> Brush() const = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
     // Shapes are outlined with the pen and filled with the brush; right and bottom are outside.

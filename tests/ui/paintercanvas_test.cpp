@@ -73,5 +73,45 @@ TEST_F(PainterCanvasTest, ClipRectIsThePaintersClipOrEverything) {
     EXPECT_EQ(canvas.ClipRect(), (CanvasRect{10, 20, 40, 60}));
 }
 
+TEST_F(PainterCanvasTest, ClippedTextStaysInsideItsRectangle) {
+    PainterCanvas canvas(painter);
+    canvas.SetFont({"Sans", -30, 0, 0, kBlack});
+    canvas.TextOutClipped({0, 0, 20, 100}, 5, 10, "WWWWWW");
+    canvas.TextOut(5, 60, "WWWWWW");
+    painter.end();
+    auto inkIn = [&](int fromX, int toX, int fromY, int toY) {
+        for (int x = fromX; x < toX; ++x)
+            for (int y = fromY; y < toY; ++y)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(5, 20, 10, 45));
+    EXPECT_FALSE(inkIn(20, 100, 0, 50));  // cut at the rectangle's right
+    EXPECT_TRUE(inkIn(20, 100, 60, 95));   // the same text unclipped runs on
+}
+
+TEST_F(PainterCanvasTest, DottedPenLeavesGapsAndPenAndBrushReadBack) {
+    PainterCanvas canvas(painter);
+    canvas.SetPen(CanvasPen{kBlack, 1, PenStyle::Dotted});
+    canvas.SetBrush(std::nullopt);
+    EXPECT_EQ(canvas.Pen(), (CanvasPen{kBlack, 1, PenStyle::Dotted}));
+    EXPECT_EQ(canvas.Brush(), std::nullopt);
+    canvas.MoveTo(10, 50);
+    canvas.LineTo(90, 50);
+    canvas.SetPen(kBlack, 1);
+    EXPECT_EQ(canvas.Pen().style, PenStyle::Solid);
+    canvas.MoveTo(10, 70);
+    canvas.LineTo(90, 70);
+    painter.end();
+    auto inked = [&](int y) {
+        int count = 0;
+        for (int x = 10; x < 90; ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0;
+        return count;
+    };
+    EXPECT_GT(inked(50), 10);
+    EXPECT_LT(inked(50), 60);
+    EXPECT_EQ(inked(70), 80);
+}
+
 }  // namespace
 }  // namespace kinreed

@@ -1,5 +1,6 @@
 #include "app/paintercanvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <limits>
@@ -31,6 +32,9 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 void PainterCanvas::SetFont(const CanvasFontSpec& font) {
     spec_ = font;
     font_ = MakeFont(ToQ(font.face), font.height, font.escapement, font.style & kFontItalic, font.style & kFontUnderline);
+    // A font without a face is the default font; named so, because a picture cannot record
+    // a font whose family is empty.
+    if (font.face.empty()) font_.font.setFamily(QFontInfo(QFont()).family());
     font_.font.setBold(font.style & kFontBold);
     font_.font.setStrikeOut(font.style & kFontStrikeOut);
 }
@@ -48,17 +52,33 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     if (background_)
         painter_.fillRect(QRect(x, y, TextWidth(text), TextHeight(text)), ToColour(*background_));
     painter_.setPen(ToColour(spec_.colour));
+    // The baseline goes on a whole device unit: a recorded page replays its texts from the
+    // rounded ascent, and so draws them exactly where they were drawn.
+    const qreal ascent = QFontMetricsF(font_.font, painter_.device()).ascent();
+    painter_.save();
+    painter_.translate(0, QFontMetrics(font_.font, painter_.device()).ascent() - ascent);
     DrawCanvasText(painter_, font_, QPoint(x, y), shown);
+    painter_.restore();
 }
 
-void PainterCanvas::SetPen(Rgb colour, int width) {
-    QPen pen(ToColour(colour));
-    pen.setWidth(std::max(1, width));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
+void PainterCanvas::TextOutClipped(const CanvasRect& clip, int x, int y, std::string_view text) {
+    painter_.save();
+    painter_.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()), Qt::IntersectClip);
+    TextOut(x, y, text);
+    painter_.restore();
+}
+
+void PainterCanvas::SetPen(const CanvasPen& pen) {
+    pen_ = pen;
+    QPen qpen(ToColour(pen.colour));
+    qpen.setWidth(std::max(1, pen.width));
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.style == PenStyle::Dotted) qpen.setStyle(Qt::DotLine);
+    painter_.setPen(qpen);
 }
 
 void PainterCanvas::SetBrush(std::optional<Rgb> fill) {
+    brush_ = fill;
     painter_.setBrush(fill ? QBrush(ToColour(*fill)) : QBrush(Qt::NoBrush));
 }
 

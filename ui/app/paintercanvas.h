@@ -19,10 +19,14 @@ public:
     int TextWidth(std::string_view text) const override;
     int TextHeight(std::string_view text) const override;
     void TextOut(int x, int y, std::string_view text) override;
+    void TextOutClipped(const CanvasRect& clip, int x, int y, std::string_view text) override;
     void SetTextBackground(std::optional<Rgb> background) override { background_ = background; }
 
-    void SetPen(Rgb colour, int width) override;
+    using Canvas::SetPen;
+    void SetPen(const CanvasPen& pen) override;
+    const CanvasPen& Pen() const override { return pen_; }
     void SetBrush(std::optional<Rgb> fill) override;
+    std::optional<Rgb> Brush() const override { return brush_; }
     void MoveTo(int x, int y) override { at_ = QPoint(x, y); }
     void LineTo(int x, int y) override;
     void Rectangle(const CanvasRect& rect) override;
@@ -37,6 +41,8 @@ private:
     CanvasFontSpec spec_;
     CanvasFont font_;
     std::optional<Rgb> background_;
+    CanvasPen pen_;
+    std::optional<Rgb> brush_;
     QPoint at_;
 };
 

@@ -1,0 +1,295 @@
+#include "reports/skelprint.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "app/langtext.h"
+#include "app/profile.h"
+#include "app/richtext.h"
+#include "app/rtfreader.h"
+#include "app/today.h"
+#include "data/familyfields.h"
+#include "data/personfields.h"
+#include "reports/columntables.h"
+#include "reports/noteprinttext.h"
+#include "reports/pagelabel.h"
+#include "reports/richtextlayout.h"
+#include "reports/twips.h"
+
+namespace kinreed {
+
+namespace {
+
+constexpr int32_t kLargestDeviceValue = 65535;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kPointsPerInch = 72;
+constexpr int kDefaultPointSize = 10;
+constexpr double kLineSpacing = 1.2;
+constexpr int kHeaderGap = 5;            // device units between the header rule and the first line
+constexpr int kRichTextDrop = 75;        // twips from the line's top to a note's first line
+constexpr int kShadeCorner = 50;
+constexpr int kRightEdgeInsetMm = 3;
+constexpr int kPageNumberText = 155;
+
+int32_t Rounded(double value) { return static_cast<int32_t>(std::lround(value)); }
+
+// Font colours are stored as the system keeps them, blue in the high byte; system colours
+// (with the top bit set) are drawn black.
+Rgb FontColour(int32_t stored) {
+    if (stored < 0) return kBlack;
+    const auto bgr = static_cast<uint32_t>(stored);
+    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
+// A plain-text note is printed in the report font, as the rich-edit control shows plain text.
+RichTextDocument PlainInFont(std::string_view text, int halfPoints, uint8_t style) {
+    RichTextDocument document = PlainToDocument(text);
+    for (Paragraph& paragraph : document.paragraphs) {
+        for (TextRun& run : paragraph.runs) {
+            run.attributes.sizeHalfPoints = halfPoints;
+            run.attributes.bold = style & kFontBold;
+            run.attributes.italic = style & kFontItalic;
+            run.attributes.underline = style & kFontUnderline;
+        }
+    }
+    return document;
+}
+
+}  // namespace
+
+tskelprint::tskelprint(std::string_view title, tlistparm& job, const Database& db, PageOutput& pages)
+    : TPrintOut(title), job_(job), db_(db), startPerson_(job.StartPerson), pages_(pages) {
+    job_.CurrentPerson = nullptr;
+    job_.ItemIndex = 1;
+    Columns().Clear();
+}
+
+void tskelprint::StartPrint() {
+    lastPerson_ = nullptr;
+    separator_ = " ";
+    const FontDesc report = Profile().Font(1);
+    const double printerPixelsPerInch = job_.Paper.VerticalFactor() * kMillimetresPerInch;
+    normalFont_.face = report.name;
+    normalFont_.style = report.style;
+    normalFont_.colour = FontColour(report.colour);
+    // A profile that never had its font chosen keeps only a size, or nothing at all.
+    const int pointSize = report.size > 0 ? report.size : kDefaultPointSize;
+    normalFont_.height = report.height != 0 ? Rounded(report.height * job_.FontScale)
+                                            : -Rounded(pointSize * printerPixelsPerInch / kPointsPerInch);
+    normalPointSize_ = -normalFont_.height * kPointsPerInch / printerPixelsPerInch;
+    boldFont_ = normalFont_;
+    boldFont_.style |= kFontBold;
+    largeFont_ = normalFont_;
+    largeFont_.height = 2 * normalFont_.height;
+    lineHeight_ = Rounded(normalFont_.height * -kLineSpacing);
+    assert(lineHeight_ > 0 && lineHeight_ <= kLargestDeviceValue);
+    job_.LineHeight = lineHeight_;
+    UseNormal();
+}
+
+void tskelprint::FinishPrint() { EndPage(); }
+
+bool tskelprint::HasPage(int32_t) { return !finished_; }
+
+void tskelprint::PrintPage(int32_t page) {
+    UseNormal();
+    job_.Page = page;
+    job_.BodyTop = MmToY(job_.Margins.Top());
+    line_ = {0, job_.BodyTop, RightEdge(), job_.BodyTop};
+    clipBox_ = Measuring().ClipRect();
+}
+
+int32_t tskelprint::MmToX(double mm) const {
+    const int32_t x = Rounded(mm * job_.Paper.HorizontalFactor());
+    assert(x >= 0 && x <= kLargestDeviceValue);
+    return x;
+}
+
+int32_t tskelprint::MmToY(double mm) const {
+    const int32_t y = Rounded(mm * job_.Paper.VerticalFactor());
+    assert(y >= 0 && y <= kLargestDeviceValue);
+    return y;
+}
+
+int32_t tskelprint::XToTwips(int32_t x) const { return DeviceToTwips(x, job_.Paper.HorizontalFactor()); }
+
+int32_t tskelprint::ColumnX(int column) const { return LeftEdge() + Columns()[column]; }
+
+int32_t tskelprint::LeftEdge() const { return MmToX(job_.Margins.LeftOfPage(job_.Page)); }
+
+int32_t tskelprint::RightEdge() const {
+    return MmToX(job_.Paper.widthMm - kRightEdgeInsetMm - job_.Margins.RightOfPage(job_.Page));
+}
+
+int32_t tskelprint::TopPlus(double mm) const { return MmToY(job_.Margins.Top() + mm); }
+
+void tskelprint::BeginPage() {
+    job_.PageCanvas = &pages_.BeginPage(job_.Page);
+    TakePageCanvas();
+}
+
+void tskelprint::EndPage() {
+    // FinishPrint ends a page that the report loop may have ended already; it is counted
+    // all the same, and the report window reckons with that.
+    if (job_.PageCanvas) pages_.EndPage(job_.Page);
+    job_.PageCanvas = nullptr;
+    ++job_.Page;
+}
+
+void tskelprint::TakePageCanvas() {
+    SetOutput(Page(), job_.Paper.width, job_.Paper.height);
+    SetMeasuring(Page());
+}
+
+void tskelprint::PrintHeader(int32_t page) {
+    if (!job_.AnyHeader()) return;
+    line_.bottom = line_.top + lineHeight_;
+    line_.left = ColumnX(0);
+    UseNormal();
+    if (job_.HeaderDate) DrawInBand(line_, TodayText(), Align::Left);
+    if (job_.HeaderPageNumber)
+        DrawInBand(line_, LangText(kPageNumberText) + PageLabel(page, job_.FirstPageNumber, job_.Kind), Align::Right);
+    UseBold();
+    if (job_.HeaderTitle) DrawInBand(line_, ReportTitle(), Align::Centre);
+    DrawSolidLine(line_.bottom - 1);
+    line_.top = line_.bottom + kHeaderGap;
+    line_.bottom = line_.top + lineHeight_;
+    if (job_.Kind == kBookReport) DrawSolidLine(job_.BodyBottom - 1);
+}
+
+bool tskelprint::NewLine() {
+    SkipLine();
+    if (line_.bottom <= job_.BodyBottom) return true;
+    return BreakPage();
+}
+
+void tskelprint::SkipLine() {
+    line_.top = line_.bottom;
+    line_.bottom = line_.top + lineHeight_;
+}
+
+bool tskelprint::RoomFor(int lines) const { return line_.bottom + lines * lineHeight_ < job_.BodyBottom; }
+
+bool tskelprint::BreakPage() {
+    const CanvasTools saved{Page().Font(), Page().Pen(), Page().Brush()};
+    EndPage();
+    if (pages_.MustStop(job_.Page)) {
+        finished_ = true;
+        return false;
+    }
+    BeginPage();
+    line_ = {0, job_.BodyTop, RightEdge(), job_.BodyTop + lineHeight_};
+    PrintHeader(job_.Page);
+    Page().SetPen(saved.pen);
+    Page().SetBrush(saved.brush);
+    UseFont(saved.font);
+    return true;
+}
+
+void tskelprint::UseFont(const CanvasFontSpec& font) {
+    Page().SetFont(font);
+    TakePageCanvas();
+}
+
+void tskelprint::ApplyStyle(char style, bool largeAllowed) {
+    switch (style) {
+        case 'B': case 'b': UseBold(); break;
+        case 'N': case 'n': UseNormal(); break;
+        case 'L': case 'l':
+            if (largeAllowed) UseLarge();
+            break;
+        default: break;
+    }
+}
+
+void tskelprint::DrawInBand(const CanvasRect& band, std::string_view text, Align align) {
+    if (text.empty()) return;
+    const int width = Page().TextWidth(text);
+    int x = band.left;
+    if (align == Align::Right) x = band.right - width;
+    if (align == Align::Centre) x = (band.left + band.right - width) / 2;
+    Page().TextOutClipped(band, x, band.top, text);
+}
+
+void tskelprint::DrawSolidLine(int32_t y) {
+    Page().SetPen(kBlack, 1);
+    Page().MoveTo(line_.left, y);
+    Page().LineTo(line_.right, y);
+}
+
+void tskelprint::DrawDottedLine(int32_t fromX, int32_t toX) {
+    UseNormal();
+    const CanvasPen previous = Page().Pen();
+    Page().SetPen(CanvasPen{kBlack, 1, PenStyle::Dotted});
+    Page().MoveTo(fromX, line_.bottom - 1);
+    Page().LineTo(toX, line_.bottom - 1);
+    Page().SetPen(previous);
+}
+
+void tskelprint::PrintAtColumn(int column, std::string_view text) {
+    line_.left = ColumnX(column);
+    DrawInBand(line_, text, Align::Left);
+}
+
+void tskelprint::PrintText(int column, std::string_view text, char style) {
+    ApplyStyle(style, true);
+    PrintAtColumn(column, text);
+}
+
+void tskelprint::PrintField(int column, const tperson& person, char style, int field) {
+    ApplyStyle(style, false);
+    PrintAtColumn(column, PersonFieldText(db_, person, field, false));
+}
+
+void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string_view text) {
+    ApplyStyle(style, true);
+    CanvasRect band = line_;
+    band.left = ColumnX(fromColumn);
+    band.right = ColumnX(toColumn);
+    DrawInBand(band, text, Align::Left);
+}
+
+void tskelprint::ShadeBand(const CanvasRect& rect, bool rounded) {
+    if (rounded) {
+        Page().SetBrush(kSilver);
+        Page().RoundRect(rect, kShadeCorner, kShadeCorner);
+    } else {
+        Page().FillRect(rect, kSilver);
+    }
+    Page().SetBrush(std::nullopt);
+}
+
+void tskelprint::DotRule(int fromColumn, int toColumn) { DrawDottedLine(ColumnX(fromColumn), ColumnX(toColumn)); }
+
+void tskelprint::DotRuleToEdge(int column) { DrawDottedLine(ColumnX(column), RightEdge()); }
+
+bool tskelprint::PrintRichField(int field, int column, const tperson& person, int32_t rightX) {
+    return PrintRichText(column, PersonFieldText(db_, person, field, false), rightX);
+}
+
+bool tskelprint::PrintRichField(int field, int column, const tfamily& family, int32_t rightX) {
+    return PrintRichText(column, FamilyFieldText(db_, family, field, false), rightX);
+}
+
+bool tskelprint::PrintRichText(int column, std::string_view text, int32_t rightX) {
+    const int halfPoints = Rounded(2 * normalPointSize_);
+    const std::string rtf = PrintableNoteRtf(text, halfPoints);
+    const RichTextDocument document = IsRichText(rtf) ? ReadRtf(rtf) : PlainInFont(rtf, halfPoints, normalFont_.style);
+    if (document.paragraphs.empty()) return true;
+    const RichTextLayout layout(document, normalFont_);
+    int32_t next = 0;
+    for (bool freshPage = false;; freshPage = true) {
+        const CanvasRect area{ColumnX(column), line_.top + TwipsDown(kRichTextDrop), rightX, job_.BodyBottom};
+        const RichTextPlacement placed = layout.Place(Page(), area, next, freshPage);
+        line_.bottom = placed.bottom;
+        if (placed.complete) return true;
+        next = placed.next;
+        if (!BreakPage()) return false;
+    }
+}
+
+int32_t tskelprint::TwipsDown(int twips) const {
+    return Rounded(static_cast<double>(twips) * Page().PixelsPerInch() / kTwipsPerInch);
+}
+
+}  // namespace kinreed

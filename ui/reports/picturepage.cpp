@@ -1,0 +1,42 @@
+#include "reports/picturepage.h"
+
+namespace kinreed {
+
+int PicturePage::ReferencedPicture::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return dotsPerInchX_;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return dotsPerInchY_;
+        default: return QPicture::metric(metric);
+    }
+}
+
+PicturePage::PicturePage(int dotsPerInchX, int dotsPerInchY) : picture_(dotsPerInchX, dotsPerInchY) {}
+
+PicturePage::~PicturePage() { Close(); }
+
+Canvas& PicturePage::Open() {
+    Close();
+    painter_.begin(&picture_);  // a new recording replaces the old one
+    return canvas_.emplace(painter_);
+}
+
+void PicturePage::Play(QPainter& painter) const {
+    // A picture plays itself scaled from the default resolution to the painter's device;
+    // that scaling is taken back, since the recording is in the printer's own dots.
+    const QPaintDevice* device = painter.device();
+    const QPicture standard;
+    painter.save();
+    painter.scale(static_cast<qreal>(standard.logicalDpiX()) / device->logicalDpiX(),
+                  static_cast<qreal>(standard.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(0, 0, picture_);
+    painter.restore();
+}
+
+void PicturePage::Close() {
+    canvas_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+}  // namespace kinreed
