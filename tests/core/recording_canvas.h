@@ -28,6 +28,8 @@ struct DrawnShape {
     std::string kind;  // "rectangle", "roundrect", "ellipse", "fill"
     CanvasRect rect;
     std::optional<Rgb> fill;
+    CanvasPen pen;
+    int corner = 0;  // of a rounded rectangle
 };
 
 class RecordingCanvas : public Canvas {
@@ -60,7 +62,7 @@ public:
         MoveTo(x, y);
     }
     void Rectangle(const CanvasRect& rect) override { Shape("rectangle", rect, brush_); }
-    void RoundRect(const CanvasRect& rect, int, int) override { Shape("roundrect", rect, brush_); }
+    void RoundRect(const CanvasRect& rect, int corner, int) override { Shape("roundrect", rect, brush_, corner); }
     void Ellipse(const CanvasRect& rect) override { Shape("ellipse", rect, brush_); }
     void FillRect(const CanvasRect& rect, Rgb colour) override { Shape("fill", rect, colour); }
     CanvasRect ClipRect() const override { return {0, 0, 100000, 100000}; }
@@ -92,8 +94,8 @@ private:
         log.push_back("text " + Point(drawn.x, drawn.y) + " " + drawn.font.face + "/" + std::to_string(drawn.font.height) +
                       "/" + std::to_string(drawn.font.style) + " " + drawn.text);
     }
-    void Shape(const std::string& kind, const CanvasRect& rect, std::optional<Rgb> fill) {
-        shapes.push_back({kind, rect, fill});
+    void Shape(const std::string& kind, const CanvasRect& rect, std::optional<Rgb> fill, int corner = 0) {
+        shapes.push_back({kind, rect, fill, pen_, corner});
         log.push_back(kind + " " + Point(rect.left, rect.top) + "-" + Point(rect.right, rect.bottom));
     }
 
