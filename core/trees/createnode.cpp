@@ -8,6 +8,7 @@
 
 #include "data/database.h"
 #include "data/familyops.h"
+#include "trees/marriagesheld.h"
 #include "trees/treestate.h"
 
 namespace kinreed {
@@ -60,11 +61,6 @@ bool CanJoin(const tperson* person, bool onlyNew) {
 const tfamily* LiveFamily(const Database& db, int32_t n) {
     const tfamily* family = db.Family(n);
     return family && family->InUse() ? family : nullptr;
-}
-
-// The family count kept within the family numbers the record holds.
-int32_t MarriagesHeld(const tperson& person) {
-    return std::clamp<int32_t>(person.FamilyCount(), 0, static_cast<int32_t>(person.Ints.size()) - tperson::kFixedInts);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "trees/generationcounters.h"
 #include "trees/generationtable.h"
 #include "trees/nodetable.h"
+#include "trees/treelayoutvalues.h"
 #include "trees/treeparm.h"
 
 namespace kinreed {
@@ -23,6 +24,7 @@ public:
     int32_t MaxGeneration = 1;
     int32_t PersonCount = 0;  // boxes in the tree, blank ones included
     tperson BlankPerson;      // shown in the boxes of unknown ancestors
+    TreeLayoutValues Layout;  // set by the layout, read by drawing
 
     // Frees every node, member list and generation record; persons lose their node reference.
     void FreeTree();

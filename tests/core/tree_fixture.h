@@ -3,13 +3,20 @@
 // compact text of a built tree for comparing shapes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/database.h"
+#include "recording_canvas.h"
 #include "test_database.h"
 #include "trees/buildtree.h"
+#include "trees/boxstyle.h"
+#include "trees/screenlayout.h"
 #include "trees/treelimits.h"
 #include "trees/treestate.h"
 #include "trees/treewalk.h"
@@ -98,6 +105,37 @@ private:
         }
         out += "]";
     }
+};
+
+// A tree engine with a box style of its own and a recording canvas: 10-unit line
+// height, every character 5 units wide.
+class TreeLayoutFixture : public TreeFixture {
+protected:
+    TreeLayoutFixture() { tree.Parm.BoxStyle = boxStyle_.data(); }
+
+    void SetStyle(BoxStyleEntry entry, uint16_t value) {
+        boxStyle_[2 * static_cast<size_t>(entry)] = static_cast<uint8_t>(value & 0xFF);
+        boxStyle_[2 * static_cast<size_t>(entry) + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    void SetOptions(std::initializer_list<int> bytes) {
+        for (int byte : bytes) tree.Parm.Options.at(static_cast<size_t>(byte)) = 1;
+    }
+    // Builds and lays the tree out as the tree window does.
+    void Layout(tperson& root, int32_t kind, int32_t generations) {
+        Build(root, kind, generations);
+        LayoutTreeOnScreen(tree, db, canvas, [this](const tperson& person) { return withPicture.count(&person) > 0; });
+    }
+    ttre5pos& BoxOf(const tperson& person) const {
+        const auto boxes = BoxesOf(person);
+        if (boxes.size() != 1) throw std::logic_error(NameOf(person) + " has " + std::to_string(boxes.size()) + " boxes");
+        return *boxes.front();
+    }
+
+    RecordingCanvas canvas;
+    std::set<const tperson*> withPicture;
+
+private:
+    std::array<uint8_t, 34> boxStyle_{};
 };
 
 }  // namespace kinreed::test

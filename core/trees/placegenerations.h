@@ -1,0 +1,15 @@
+#pragma once
+// Placing the generations side by side along the direction, the oldest (generation 1)
+// toward the direction's clock position, and the tree's total extent.
+#include <cstdint>
+
+namespace kinreed {
+
+class TreeState;
+
+// Uses the state's generation gap, which the caller sets from its quarter first. Each
+// generation's max width (horizontal directions) or max height (vertical) grows by the
+// gap; the first generation placed starts at `start` (10 on the screen).
+void PlaceGenerations(TreeState& tree, int32_t start = 10);
+
+}  // namespace kinreed
