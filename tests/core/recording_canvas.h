@@ -32,6 +32,11 @@ struct DrawnShape {
     int corner = 0;  // of a rounded rectangle
 };
 
+struct DrawnPicture {
+    int32_t number = 0;
+    CanvasRect rect;
+};
+
 class RecordingCanvas : public Canvas {
 public:
     explicit RecordingCanvas(int pixelsPerInch = 254) : pixelsPerInch_(pixelsPerInch) {}
@@ -65,8 +70,11 @@ public:
     void RoundRect(const CanvasRect& rect, int corner, int) override { Shape("roundrect", rect, brush_, corner); }
     void Ellipse(const CanvasRect& rect) override { Shape("ellipse", rect, brush_); }
     void FillRect(const CanvasRect& rect, Rgb colour) override { Shape("fill", rect, colour); }
-    CanvasRect ClipRect() const override { return {0, 0, 100000, 100000}; }
-    bool DrawPicture(int32_t, const CanvasRect&) override { return false; }
+    CanvasRect ClipRect() const override { return clipRect; }
+    bool DrawPicture(int32_t number, const CanvasRect& rect) override {
+        pictures.push_back({number, rect});
+        return false;
+    }
 
     // Appends what `other` drew, as a printer draws a recorded page.
     void Replay(const RecordingCanvas& other) {
@@ -86,6 +94,8 @@ public:
     std::vector<DrawnLine> lines;
     std::vector<DrawnShape> shapes;
     std::vector<std::string> log;  // every drawing in order, positions and fonts included
+    std::vector<DrawnPicture> pictures;
+    CanvasRect clipRect{0, 0, 100000, 100000};  // what a paint asks to be drawn
 
 private:
     static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
