@@ -7,6 +7,7 @@
 #include "entry/personedit.h"
 #include "exchange/exportwindow.h"
 #include "exchange/importwindow.h"
+#include "trees/navigate.h"
 
 namespace kinreed {
 
@@ -18,6 +19,7 @@ void RegisterAllWindows() {
     RegisterRawEditorWindow();
     RegisterGedcomExportWindow();
     RegisterGedcomImportWindow();
+    RegisterNavigatorWindow();
 }
 
 }  // namespace kinreed
