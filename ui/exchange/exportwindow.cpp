@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include "app/userinterface.h"
 #include "app/windowopeners.h"
 #include "data/database.h"
+#include "data/wholefile.h"
 #include "entry/persgrid.h"
 #include "exchange/gedcomexport.h"
 #include "exchange/gedcommappingbox.h"
@@ -36,13 +36,6 @@ constexpr int kProposedNameLength = 50;
 // The database's file name without folder, as a GEDCOM file.
 QString ProposedFileName(const std::string& databaseFile) {
     return (QFileInfo(PathToQ(databaseFile)).completeBaseName() + QStringLiteral(".GED")).left(kProposedNameLength);
-}
-
-bool WriteFileBytes(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    return file.write(bytes.data(), size) == size && file.flush();
 }
 
 }  // namespace
@@ -145,7 +138,7 @@ void Texport_f::StartClick() {
 
     UI().SetBusyCursor(true);
     const std::optional<std::string> bytes = WriteGedcom(db_, options);
-    const bool written = bytes && WriteFileBytes(file_, *bytes);
+    const bool written = bytes && WriteFileDurably(PathFromQ(file_), *bytes);
     UI().SetBusyCursor(false);
     if (!bytes) {
         // Only a walk from a chosen person can select nothing.
