@@ -1,5 +1,7 @@
 // Writes the profile the program ships with: every default, plus a full toolbar,
 // dates as "12 Jan 1900" and the usual genealogical symbols.
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 
@@ -10,6 +12,19 @@ namespace {
 // Tags of the 25 toolbar buttons, in the order a new user meets them.
 constexpr int kToolbar[] = {461, 462, 463, 464, 465, 466, 469, 470, 471, 473, 474, 472, 475,
                             467, 468, 654, 655, 651, 652, 653, 650, 656, 476, 477, 460};
+
+// Box styles of trees on the screen and on paper (palette indices, then the switches
+// shadow, fixed size, frame in connector colour, rounded corners and the frame style):
+// dark names on white boxes, men navy and women maroon, connectors in five colours.
+constexpr uint16_t kScreenBoxStyle[17] = {7, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 1, 0, 0, 1, 1};
+constexpr uint16_t kPaperBoxStyle[17] = {19, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 0, 0, 0, 0, 1};
+
+void SetBoxStyle(uint8_t* style, const uint16_t (&entries)[17]) {
+    for (size_t i = 0; i < 17; ++i) {
+        style[2 * i] = static_cast<uint8_t>(entries[i] & 0xFF);
+        style[2 * i + 1] = static_cast<uint8_t>(entries[i] >> 8);
+    }
+}
 
 }  // namespace
 
@@ -25,6 +40,10 @@ int main(int argc, char** argv) {
     int slot = 0;
     for (int tag : kToolbar) profile.SetButtonSlot(slot++, tag);
     profile.SetDateFormat(1);
+    SetBoxStyle(profile.TreeArray(1), kScreenBoxStyle);
+    SetBoxStyle(profile.TreeArray(2), kPaperBoxStyle);
+    profile.SetOptionFlag(1, true);  // the tree window's background is a colour
+    profile.SetTreeZoom(50);
     // Room for the whole toolbar and menu on a first start.
     profile.SaveWindowBounds(1, {90, 40, 1130, 730}, false, false);
     for (int k = 0; k <= 30; ++k) profile.SetFieldSymbol(k, "");

@@ -25,6 +25,7 @@ struct ttre2parm {
     int32_t FanAngleUnits = 0;
     int32_t PageWidth = 0, PageHeight = 0;
     int32_t Kind = 0;
+    int32_t Generations = 0;  // how far the tree grows from its root
     int32_t HourglassTop = 0;  // kind 3: highest generation reached before the descendants
     int32_t FanCentreX = 0, FanCentreY = 0;
     int32_t PrintScaling = 0;

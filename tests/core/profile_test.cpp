@@ -188,6 +188,13 @@ TEST(ProfileFile, ShippedProfileHasAFullToolbar) {
     EXPECT_EQ(tags.size(), 25u);
     EXPECT_EQ(p.DateFormat(), 1);
     EXPECT_EQ(p.FieldSymbol(0), "* ");
+    // Tree boxes show their texts: names, data and marriages differ from the box fill.
+    for (int style : {1, 2}) {
+        const uint8_t* entries = p.TreeArray(style);
+        auto entry = [entries](int k) { return entries[2 * k] | entries[2 * k + 1] << 8; };
+        for (int text = 1; text <= 4; ++text) EXPECT_NE(entry(text), entry(11)) << "style " << style << " entry " << text;
+    }
+    EXPECT_TRUE(p.OptionFlag(1));
     std::ifstream org(std::string(KINREED_PROGRAM_DIR) + "/prof632.org", std::ios::binary);
     tprofile reset;
     ASSERT_TRUE(reset.ReadProfile(org));

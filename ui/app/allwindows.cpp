@@ -8,6 +8,7 @@
 #include "exchange/exportwindow.h"
 #include "exchange/importwindow.h"
 #include "trees/navigate.h"
+#include "trees/tre5show.h"
 
 namespace kinreed {
 
@@ -20,6 +21,7 @@ void RegisterAllWindows() {
     RegisterGedcomExportWindow();
     RegisterGedcomImportWindow();
     RegisterNavigatorWindow();
+    RegisterTreeWindow();
 }
 
 }  // namespace kinreed
