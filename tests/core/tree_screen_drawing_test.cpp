@@ -92,7 +92,7 @@ TEST(TreeFamilyOval, NeedsFamilyNumbersShownAndAFamily) {
 // layout point lies 300 right and 250 down on the device.
 class TreeScreenDrawingTest : public test::TreeLayoutFixture {
 protected:
-    static constexpr int kMaleName = 4, kFemaleName = 5, kLines = 6, kMarriage = 12, kFrame = 1, kFill = 10;
+    static constexpr int kMaleName = 4, kFemaleName = 5, kLines = 6, kMarriageData = 12, kFrame = 1, kFill = 10;
     static constexpr int kFirstConnector = 13;  // connector colours 13..17
 
     TreeScreenDrawingTest() {
@@ -102,7 +102,7 @@ protected:
         SetStyle(kMaleNameColour, kMaleName);
         SetStyle(kFemaleNameColour, kFemaleName);
         SetStyle(kLineColour, kLines);
-        SetStyle(kMarriageColour, kMarriage);
+        SetStyle(kMarriageColour, kMarriageData);
         for (int i = 0; i < 5; ++i) SetStyle(static_cast<BoxStyleEntry>(kFirstConnectorColour + i), kFirstConnector + i);
         SetStyle(kFrameColour, kFrame);
         SetStyle(kFillColour, kFill);
