@@ -63,6 +63,8 @@ struct tlistparm {
     tperson* CurrentPerson = nullptr;
     std::vector<JobItem> Items;
     std::vector<JobItem> IndexItems;  // the persons of a closing name index, when there is one
+    // The printed lists (kinds 93 and 94): the calling window's entries as it shows them.
+    std::vector<std::string> Lines;
     bool Building = false;            // preview pages are being built in the background
     bool AllShared = false;
     std::string LowerLetters;  // initial-letter limits of the indexes, two characters each
@@ -71,6 +73,10 @@ struct tlistparm {
     bool HeaderTitle = false;
     bool HeaderPageNumber = false;
     bool HeaderDate = false;
+    // The picture mosaic: the side of a cell in millimetres and which pictures it shows.
+    int32_t MosaicCellMm = 30;
+    bool MosaicPersonPictures = true;
+    bool MosaicFamilyPictures = true;
     Canvas* PageCanvas = nullptr;  // the canvas of the page being drawn
 
     const std::string& Caption() const { return caption_; }

@@ -5,6 +5,7 @@
 
 #include "app/langtext.h"
 #include "app/profile.h"
+#include "app/profilefont.h"
 #include "app/richtext.h"
 #include "app/rtfreader.h"
 #include "app/today.h"
@@ -32,14 +33,6 @@ constexpr int kRightEdgeInsetMm = 3;
 constexpr int kPageNumberText = 155;
 
 int32_t Rounded(double value) { return static_cast<int32_t>(std::lround(value)); }
-
-// Font colours are stored as the system keeps them, blue in the high byte; system colours
-// (with the top bit set) are drawn black.
-Rgb FontColour(int32_t stored) {
-    if (stored < 0) return kBlack;
-    const auto bgr = static_cast<uint32_t>(stored);
-    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
-}
 
 // A plain-text note is printed in the report font, as the rich-edit control shows plain text.
 RichTextDocument PlainInFont(std::string_view text, int halfPoints, uint8_t style) {
@@ -170,6 +163,8 @@ void tskelprint::SkipLine() {
 
 bool tskelprint::RoomFor(int lines) const { return line_.bottom + lines * lineHeight_ < job_.BodyBottom; }
 
+bool tskelprint::NextPageRefused() { return pages_.MustStop(job_.Page + 1); }
+
 bool tskelprint::BreakPage() {
     const CanvasTools saved{Page().Font(), Page().Pen(), Page().Brush()};
     EndPage();
@@ -247,6 +242,14 @@ void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string
     band.left = ColumnX(fromColumn);
     band.right = ColumnX(toColumn);
     DrawInBand(band, text, Align::Left);
+}
+
+void tskelprint::PrintCentred(const CanvasRect& band, std::string_view text, char style) {
+    ApplyStyle(style, true);
+    if (text.empty()) return;
+    const int x = (band.left + band.right - Page().TextWidth(text)) / 2;
+    const int y = (band.top + band.bottom - Page().TextHeight(text)) / 2;
+    Page().TextOutClipped(band, x, y, text);
 }
 
 void tskelprint::ShadeBand(const CanvasRect& rect, bool rounded) {

@@ -74,6 +74,8 @@ public:
     void PrintField(int column, const tperson& person, char style, int field);
     // Clipped to the columns from `fromColumn` to `toColumn`.
     void PrintSpan(int fromColumn, int toColumn, char style, std::string_view text);
+    // Centred across and down in `band`, clipped to it.
+    void PrintCentred(const CanvasRect& band, std::string_view text, char style);
     void ShadeBand(const CanvasRect& rect, bool rounded);
     // Dotted lines at the bottom of the line band, to be written on by hand.
     void DotRule(int fromColumn, int toColumn);
@@ -87,6 +89,7 @@ public:
     bool PrintRichText(int column, std::string_view text, int32_t rightX);
 
     CanvasRect& CurrentLine() { return line_; }
+    const CanvasRect& CurrentLine() const { return line_; }
     const CanvasRect& ClipBox() const { return clipBox_; }
     bool Finished() const { return finished_; }
     void Finish() { finished_ = true; }
@@ -99,6 +102,11 @@ public:
     double NormalPointSize() const { return normalPointSize_; }
 
 protected:
+    // Whether the page after this one would not be made (the preview is full, the printed
+    // range is done or the user stopped): a report then finishes instead of leaving the
+    // rest of its items for that page.
+    bool NextPageRefused();
+
     tlistparm& job_;
     const Database& db_;
     // Report kinds that join consecutive lines of one person count and remember here.
