@@ -9,6 +9,8 @@
 #include "app/qtuserinterface.h"
 #include "app/startup.h"
 #include "app/version.h"
+#include "check/threadmodule.h"
+#include "data/database.h"
 #include "app/qtext.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     if (!kinreed::RunStartupSequence()) return 1;
     kinreed::TMainform_f mainform(QApplication::arguments().mid(1));
     kinreed::Tmsgbox_f busyMessage;
+    kinreed::Tthreadmodule threadModule(kinreed::DB());
     userInterface.SetBusyWindow(&busyMessage);
     mainform.show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 // shown, the print button, the messages for files that cannot be read, and the main
 // window showing the imported database.
 #include "exchange/importwindow.h"
+#include "reports/listparm.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -147,12 +148,12 @@ TEST_F(ImportWindowTest, AFileImportedIntoANewDatabaseIsCountedListedAndNamed) {
     EXPECT_EQ(window->Gauge1->value(), 0);
     EXPECT_EQ(window->radioadd->text(), QStringLiteral("Add to FAMILY.GE6"));
 
-    // The report window finds the lines through its owner.
+    // The report window finds the lines in the report job.
     std::vector<std::string> printed;
     int printedKind = 0;
-    RegisterWindow(QStringLiteral("Tlistwind5_f"), [&](QWidget* owner, int kind) {
+    RegisterWindow(QStringLiteral("Tlistwind5_f"), [&](QWidget*, int kind) {
         printedKind = kind;
-        if (auto* import = dynamic_cast<Timport_f*>(owner)) printed = import->RejectedLines();
+        printed = Job().Lines;
     });
     QTest::mouseClick(window->printbut, Qt::LeftButton);
     RegisterWindow(QStringLiteral("Tlistwind5_f"), {});

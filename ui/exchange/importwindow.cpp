@@ -14,6 +14,7 @@
 #include "data/database.h"
 #include "exchange/gedcomimport.h"
 #include "exchange/gedcommappingbox.h"
+#include "reports/listparm.h"
 
 namespace kinreed {
 
@@ -57,8 +58,12 @@ Timport_f::Timport_f(QWidget* owner, Database& db)
 
     connect(gedbut, &QPushButton::clicked, this, &Timport_f::SelectFileClick);
     connect(importbut, &QPushButton::clicked, this, &Timport_f::ImportClick);
-    connect(printbut, &QPushButton::clicked, this,
-            [this] { OpenWindow(QStringLiteral("Tlistwind5_f"), this, kRejectedLinesReport); });
+    connect(printbut, &QPushButton::clicked, this, [this] {
+        tlistparm& job = Job();
+        job.SetCaption(FromQ(windowTitle()));
+        job.Lines = rejectedLines_;
+        OpenWindow(QStringLiteral("Tlistwind5_f"), this, kRejectedLinesReport);
+    });
 }
 
 QWidget* Timport_f::BuildStepsBox() {
