@@ -18,20 +18,6 @@ namespace {
 
 using namespace kinreed;
 
-constexpr int32_t kPersons = 100000;
-
-// The database of `kinreed-cli generate 100000`, with the settings kinreed-cli works with.
-Database& Generated() {
-    static Database* db = [] {
-        bench::UseShippedSettings();
-        RebuildTodayText();
-        auto* generated = new Database;
-        GenerateDatabase(*generated, kPersons);
-        return generated;
-    }();
-    return *db;
-}
-
 // Every user field mapped, so that their lines are written too.
 GedcomExportOptions Options(int scope, bool sixteenBit, bool rtfNotes) {
     GedcomExportOptions options;
@@ -45,7 +31,7 @@ GedcomExportOptions Options(int scope, bool sixteenBit, bool rtfNotes) {
 }
 
 void RunExport(benchmark::State& state, const GedcomExportOptions& options) {
-    Database& db = Generated();
+    Database& db = bench::GeneratedDatabase();
     size_t bytes = 0;
     for (auto _ : state) {
         std::optional<std::string> file = WriteGedcom(db, options);

@@ -18,21 +18,9 @@ namespace {
 
 using namespace kinreed;
 
-constexpr int32_t kPersons = 100000;
-
-Database& GeneratedDatabase() {
-    static const std::unique_ptr<Database> db = [] {
-        bench::UseShippedSettings();
-        auto generated = std::make_unique<Database>();
-        GenerateDatabase(*generated, kPersons);
-        return generated;
-    }();
-    return *db;
-}
-
 // The root record of the benchmark's second argument; none when the database lacks it.
 tperson* RootOf(benchmark::State& state) {
-    tperson* root = GeneratedDatabase().Person(static_cast<int32_t>(state.range(1)));
+    tperson* root = bench::GeneratedDatabase().Person(static_cast<int32_t>(state.range(1)));
     if (root && root->InUse()) return root;
     state.SkipWithError("the root is not in the generated database");
     return nullptr;
@@ -48,7 +36,7 @@ int32_t GenerationsOf(int32_t kind) { return kind == 2 ? 99 : 90; }
 // timed too (the whole first tree, the forest up to the limit, and the clean-up).
 void BM_BuildTree(benchmark::State& state) {
     const auto kind = static_cast<int32_t>(state.range(0));
-    Database& db = GeneratedDatabase();
+    Database& db = bench::GeneratedDatabase();
     tperson* root = RootOf(state);
     if (!root) return;
     auto tree = std::make_unique<TreeState>();
@@ -76,7 +64,7 @@ BENCHMARK(BM_BuildTree)->Args({2, 1})->Args({4, 1})->Args({7, 26920})->Unit(benc
 // measured on the tests' recording canvas, so the figure is the layout's own cost.
 void BM_LayoutTree(benchmark::State& state) {
     const auto kind = static_cast<int32_t>(state.range(0));
-    Database& db = GeneratedDatabase();
+    Database& db = bench::GeneratedDatabase();
     tperson* root = RootOf(state);
     if (!root) return;
     auto tree = std::make_unique<TreeState>();

@@ -23,6 +23,12 @@ void PrintHelp(std::ostream& out) {
            "  import-gedcom IN.ged OUT.ge6 [--add DB]\n"
            "                       read GEDCOM file IN.ged into a new database (or after the records\n"
            "                       of database DB) and write it to OUT.ge6; the counts as JSON\n"
+           "  export-html DB OUTDIR [--scope 1-7 --person ID] [--per-page N] [--show ...] [...]\n"
+           "                       write database DB (or the persons around one) as a web site;\n"
+           "                       the counts as JSON\n"
+           "  validate DB [--repair OUT.ge6]\n"
+           "                       the link problems and the data validation's problems of DB as\n"
+           "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -44,6 +50,8 @@ int main(int argc, char** argv) {
     if (command == "generate") return kinreed::cli::RunGenerate(args, std::cout, std::cerr);
     if (command == "export-gedcom") return kinreed::cli::RunExportGedcom(args, std::cout, std::cerr);
     if (command == "import-gedcom") return kinreed::cli::RunImportGedcom(args, std::cout, std::cerr);
+    if (command == "export-html") return kinreed::cli::RunExportHtml(args, std::cout, std::cerr);
+    if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <utility>
 #include <iostream>
 
 #include "app/profile.h"
@@ -18,6 +19,13 @@ constexpr int kToolbar[] = {461, 462, 463, 464, 465, 466, 469, 470, 471, 473, 47
 // dark names on white boxes, men navy and women maroon, connectors in five colours.
 constexpr uint16_t kScreenBoxStyle[17] = {7, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 1, 0, 0, 1, 1};
 constexpr uint16_t kPaperBoxStyle[17] = {19, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 0, 0, 0, 0, 1};
+
+constexpr int kHtmlPrivateNoteEntry = 14;
+// Background, person data, family data, chosen person, men, women, links, visited links,
+// active links, text (setting numbers 1-6 and 8-11, 0xRRGGBB here, stored blue first).
+constexpr std::pair<int, int32_t> kHtmlColours[] = {{1, 0xFFFFFF}, {2, 0xE0FFFF}, {3, 0xE0FFE0}, {4, 0xC0E0FF},
+                                                    {5, 0xFFE0CC}, {6, 0xF0E0FF}, {8, 0xFF0000}, {9, 0x800080},
+                                                    {10, 0x0000FF}, {11, 0x000000}};
 
 void SetBoxStyle(uint8_t* style, const uint16_t (&entries)[17]) {
     for (size_t i = 0; i < 17; ++i) {
@@ -44,6 +52,19 @@ int main(int argc, char** argv) {
     SetBoxStyle(profile.TreeArray(2), kPaperBoxStyle);
     profile.SetOptionFlag(1, true);  // the tree window's background is a colour
     profile.SetTreeZoom(50);
+    // The web site: living persons' data hidden, an index by last name, ten persons a page,
+    // pictures of 80 pixels in every category, the database title, every entry but the
+    // private note, dark text on light page colours.
+    profile.SetOptionFlag(5, true);
+    profile.SetOptionFlag(8, true);
+    profile.SetOptionFlag(10, true);
+    profile.SetSettingWord(21, 80);
+    profile.SetSettingWord(23, 10);
+    profile.SetSettingWord(29, 1);
+    profile.SetProfileString(7, "*");
+    for (int entry = 0; entry < 21; ++entry) profile.HtmlSettings()[entry] = entry != kHtmlPrivateNoteEntry;
+    for (const auto& [number, colour] : kHtmlColours)
+        profile.SetSettingNumber(number, (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF));
     // Room for the whole toolbar and menu on a first start.
     profile.SaveWindowBounds(1, {90, 40, 1130, 730}, false, false);
     for (int k = 0; k <= 30; ++k) profile.SetFieldSymbol(k, "");

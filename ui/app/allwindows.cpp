@@ -1,11 +1,15 @@
 #include "app/allwindows.h"
 
+#include "check/datafind.h"
+#include "check/dbvalid.h"
+#include "check/validdat.h"
 #include "entry/cdated.h"
 #include "entry/editor2.h"
 #include "entry/familyedit.h"
 #include "entry/pedit.h"
 #include "entry/personedit.h"
 #include "exchange/exportwindow.h"
+#include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
@@ -22,6 +26,10 @@ void RegisterAllWindows() {
     RegisterGedcomImportWindow();
     RegisterNavigatorWindow();
     RegisterTreeWindow();
+    RegisterSearchWindow();
+    RegisterDataValidationWindow();
+    RegisterFamilyValidationWindow();
+    RegisterHtmlExportWindow();
 }
 
 }  // namespace kinreed
