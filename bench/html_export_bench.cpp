@@ -20,20 +20,6 @@ namespace {
 
 using namespace kinreed;
 
-constexpr int32_t kPersons = 100000;
-
-// The database of `kinreed-cli generate 100000`, with the settings kinreed-cli works with.
-Database& Generated() {
-    static const std::unique_ptr<Database> db = [] {
-        bench::UseShippedSettings();
-        RebuildTodayText();
-        auto generated = std::make_unique<Database>();
-        GenerateDatabase(*generated, kPersons);
-        return generated;
-    }();
-    return *db;
-}
-
 // Every data entry, the ancestor chart and the persons on the shared-record pages included.
 HtmlExportSettings Settings(int personsPerPage) {
     HtmlExportSettings settings;
@@ -46,7 +32,7 @@ HtmlExportSettings Settings(int personsPerPage) {
 // told every file; `clear` runs untimed before each build. Counters: persons, files, size.
 void RunSite(benchmark::State& state, const std::filesystem::path& folder, const HtmlFileWriter& write,
              const std::function<void()>& clear) {
-    Database& db = Generated();
+    Database& db = bench::GeneratedDatabase();
     const HtmlExportSettings settings = Settings(static_cast<int>(state.range(0)));
     size_t files = 0, bytes = 0;
     HtmlSiteTarget target;
