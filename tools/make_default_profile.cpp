@@ -52,6 +52,14 @@ int main(int argc, char** argv) {
     SetBoxStyle(profile.TreeArray(2), kPaperBoxStyle);
     profile.SetOptionFlag(1, true);  // the tree window's background is a colour
     profile.SetTreeZoom(50);
+    // Search in every kind of data; validate with every check, as old as 100, married or a
+    // parent as young as 15, a mother as old as 50.
+    for (int flag = 23; flag <= 31; ++flag) profile.SetOptionFlag(flag, true);
+    for (int flag = 11; flag <= 22; ++flag) profile.SetOptionFlag(flag, true);
+    profile.SetSettingWord(12, 100);
+    profile.SetSettingWord(13, 15);
+    profile.SetSettingWord(14, 15);
+    profile.SetSettingWord(15, 50);
     // The web site: living persons' data hidden, an index by last name, ten persons a page,
     // pictures of 80 pixels in every category, the database title, every entry but the
     // private note, dark text on light page colours.

@@ -195,6 +195,9 @@ TEST(ProfileFile, ShippedProfileHasAFullToolbar) {
         for (int text = 1; text <= 4; ++text) EXPECT_NE(entry(text), entry(11)) << "style " << style << " entry " << text;
     }
     EXPECT_TRUE(p.OptionFlag(1));
+    // A first search finds names, and a first validation checks something.
+    EXPECT_TRUE(p.OptionFlag(23));
+    EXPECT_TRUE(p.OptionFlag(11));
     std::ifstream org(std::string(KINREED_PROGRAM_DIR) + "/prof632.org", std::ios::binary);
     tprofile reset;
     ASSERT_TRUE(reset.ReadProfile(org));
