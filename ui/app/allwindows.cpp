@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 
+#include "check/commnanc.h"
 #include "check/datafind.h"
 #include "check/dbvalid.h"
 #include "check/validdat.h"
@@ -30,6 +31,7 @@ void RegisterAllWindows() {
     RegisterDataValidationWindow();
     RegisterFamilyValidationWindow();
     RegisterHtmlExportWindow();
+    RegisterCommonAncestorsWindow();
 }
 
 }  // namespace kinreed
