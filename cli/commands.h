@@ -15,6 +15,7 @@ int RunGenerate(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunExportGedcom(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunImportGedcom(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunExportHtml(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunConvertDates(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunValidate(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

@@ -26,6 +26,9 @@ void PrintHelp(std::ostream& out) {
            "  export-html DB OUTDIR [--scope 1-7 --person ID] [--per-page N] [--show ...] [...]\n"
            "                       write database DB (or the persons around one) as a web site;\n"
            "                       the counts as JSON\n"
+           "  convert-dates DB FORMAT OUT.ge6\n"
+           "                       every date of DB rewritten in date format FORMAT (0-9) and the\n"
+           "                       database written to OUT.ge6; the counts as JSON\n"
            "  validate DB [--repair OUT.ge6]\n"
            "                       the link problems and the data validation's problems of DB as\n"
            "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     if (command == "export-gedcom") return kinreed::cli::RunExportGedcom(args, std::cout, std::cerr);
     if (command == "import-gedcom") return kinreed::cli::RunImportGedcom(args, std::cout, std::cerr);
     if (command == "export-html") return kinreed::cli::RunExportHtml(args, std::cout, std::cerr);
+    if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);

@@ -4,6 +4,7 @@
 #include "check/datafind.h"
 #include "check/dbvalid.h"
 #include "check/validdat.h"
+#include "data/dateconv.h"
 #include "entry/cdated.h"
 #include "entry/editor2.h"
 #include "entry/familyedit.h"
@@ -32,6 +33,7 @@ void RegisterAllWindows() {
     RegisterFamilyValidationWindow();
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
+    RegisterDateConversionWindow();
 }
 
 }  // namespace kinreed
