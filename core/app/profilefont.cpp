@@ -19,14 +19,14 @@ Rgb FontColour(int32_t stored) {
 }
 
 CanvasFontSpec ScreenFontSpec(const FontDesc& font, int pixelsPerInch, int defaultPoints) {
-    CanvasFontSpec spec;
-    spec.face = font.name;
-    spec.style = font.style;
-    spec.colour = FontColour(font.colour);
+    CanvasFontSpec screenFont;
+    screenFont.face = font.name;
+    screenFont.style = font.style;
+    screenFont.colour = FontColour(font.colour);
     const int points = font.size > 0 ? font.size : defaultPoints;
-    spec.height = font.height != 0 ? font.height
-                                   : -static_cast<int>(std::lround(points * pixelsPerInch / kPointsPerInch));
-    return spec;
+    screenFont.height = font.height != 0 ? font.height
+                                         : -static_cast<int>(std::lround(points * pixelsPerInch / kPointsPerInch));
+    return screenFont;
 }
 
 }  // namespace kinreed
