@@ -96,6 +96,18 @@ bool NextLine(std::string_view text, std::string& line, std::string_view& rest) 
 
 std::string IntText(int64_t n) { return std::to_string(n); }
 
+std::string WithNumbers(std::string text, std::initializer_list<int64_t> numbers) {
+    size_t from = 0;
+    for (int64_t number : numbers) {
+        const size_t at = text.find("%d", from);
+        if (at == std::string::npos) break;
+        const std::string digits = IntText(number);
+        text.replace(at, 2, digits);
+        from = at + digits.size();
+    }
+    return text;
+}
+
 std::string ZeroPadded(int64_t n, int width) {
     std::string text = std::to_string(n);
     if (static_cast<int>(text.size()) < width) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small text and number helpers shared by every part of the program.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ bool NextLine(std::string_view text, std::string& line, std::string_view& rest);
 
 // Decimal text of a number.
 std::string IntText(int64_t n);
+// The "%d" places of a (language) text filled with the numbers in order. The text is
+// the user's, so it is never used as a format string.
+std::string WithNumbers(std::string text, std::initializer_list<int64_t> numbers);
 // Decimal text right-aligned in `width` with leading zeros (after the sign of a
 // negative number); wider numbers are not cut.
 std::string ZeroPadded(int64_t n, int width);

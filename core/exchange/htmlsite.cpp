@@ -25,16 +25,6 @@ constexpr int kPersonProgressText = 667, kIndexProgressText = 668, kFinishedText
 
 using Outcome = HtmlSiteResult::Outcome;
 
-// Language text 667 with the running number and the count in its two "%d" places.
-std::string PersonProgress(int32_t running, int32_t count) {
-    std::string text = LangText(kPersonProgressText);
-    for (int32_t number : {running, count}) {
-        const size_t at = text.find("%d");
-        if (at != std::string::npos) text.replace(at, 2, IntText(number));
-    }
-    return text;
-}
-
 // Creates the folder when missing and deletes its files when asked; false after noting the
 // failure. A folder that holds the open database (a folder named by the caller may) is never
 // emptied.
@@ -86,7 +76,7 @@ void WritePersonPages(HtmlSiteWriter& site, const std::function<void(const std::
         }
         AppendPersonSection(site, page, person);
         if (site.Failed()) return;  // a shared-record page it links could not be written
-        if (progress) progress(PersonProgress(++running, site.plan.Collected()));
+        if (progress) progress(WithNumbers(LangText(kPersonProgressText), {++running, site.plan.Collected()}));
     }
     close();
 }

@@ -26,6 +26,7 @@
 #include "modal.h"
 #include "settings_folder.h"
 #include "test_ui.h"
+#include "listed_lines.h"
 
 namespace kinreed::test {
 namespace {
@@ -42,12 +43,6 @@ constexpr const char* kFamilyFile =
     "0 @R1@ REPO\r\n1 NAME Archive\r\n"
     "0 TRLR\r\n";
 constexpr const char* kCleanFile = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Eva /Vik/\r\n0 TRLR\r\n";
-
-std::vector<std::string> ListedLines(const QListWidget& list) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < list.count(); ++row) lines.push_back(FromQ(list.item(row)->text()));
-    return lines;
-}
 
 std::string FullName(int32_t person) {
     const tperson* p = DB().Person(person);

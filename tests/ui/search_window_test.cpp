@@ -19,15 +19,10 @@
 #include "main_window.h"
 #include "modal.h"
 #include "reports/listparm.h"
+#include "listed_lines.h"
 
 namespace kinreed::test {
 namespace {
-
-std::vector<std::string> ListedLines(const QListWidget& list) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < list.count(); ++row) lines.push_back(FromQ(list.item(row)->text()));
-    return lines;
-}
 
 // What an editor was opened with: the window class, its argument and the current person then.
 struct Opened {

@@ -23,15 +23,10 @@
 #include "main_window.h"
 #include "modal.h"
 #include "test_ui.h"
+#include "listed_lines.h"
 
 namespace kinreed::test {
 namespace {
-
-std::vector<std::string> ListedLines(const QListWidget& list) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < list.count(); ++row) lines.push_back(FromQ(list.item(row)->text()));
-    return lines;
-}
 
 class ValidationWindowTest : public EditingTest {
 protected:

@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/helpviewer.h"
+#include "app/langtext.h"
+#include "app/qtext.h"
+#include "app/textutil.h"
 #include "app/toolbarglyphs.h"
 #include "data/database.h"
 #include "app/langcontrols.h"
@@ -25,14 +28,6 @@ constexpr int kPersonsText = 88, kFamiliesText = 89, kPlacesText = 1605, kSource
 constexpr int kFileNameText = 90, kFolderText = 91, kFileSizeText = 92, kLastChangedText = 93;
 constexpr int kCloseTag = 460, kHelpTag = 85;
 constexpr int kHeaderTextLength = 80;
-
-// A language text with an integer placeholder, filled in.
-QString WithNumber(int textNumber, qint64 number) {
-    QString text = LangQ(textNumber);
-    const qsizetype at = text.indexOf(QStringLiteral("%d"));
-    if (at >= 0) text.replace(at, 2, QString::number(number));
-    return text;
-}
 
 TLangSpeedButton* SpeedButton(int tag, int glyph, QWidget* parent) {
     auto* button = new TLangSpeedButton(tag, parent);
@@ -99,17 +94,17 @@ Tdbinfo_f::Tdbinfo_f(Database& db, QWidget* owner)
 
 void Tdbinfo_f::FillFacts() {
     QStringList lines{
-        WithNumber(kPersonsText, db_.Index.Count()),
-        WithNumber(kFamiliesText, db_.FamiliesInUse()),
-        WithNumber(kPlacesText, db_.Shared.CountOfKind(1)),
-        WithNumber(kSourcesText, db_.Shared.CountOfKind(2)),
-        WithNumber(kNotesText, db_.Shared.CountOfKind(3)),
+        ToQ(WithNumbers(LangText(kPersonsText), {db_.Index.Count()})),
+        ToQ(WithNumbers(LangText(kFamiliesText), {db_.FamiliesInUse()})),
+        ToQ(WithNumbers(LangText(kPlacesText), {db_.Shared.CountOfKind(1)})),
+        ToQ(WithNumbers(LangText(kSourcesText), {db_.Shared.CountOfKind(2)})),
+        ToQ(WithNumbers(LangText(kNotesText), {db_.Shared.CountOfKind(3)})),
     };
     const QFileInfo file(PathToQ(db_.CurrentFileName));
     if (db_.HasFileName && file.exists()) {
         lines << LangQ(kFileNameText) + file.fileName();
         lines << LangQ(kFolderText) + QDir::toNativeSeparators(file.absolutePath());
-        lines << WithNumber(kFileSizeText, file.size());
+        lines << ToQ(WithNumbers(LangText(kFileSizeText), {file.size()}));
         lines << LangQ(kLastChangedText) + QLocale().toString(file.lastModified(), QLocale::ShortFormat);
     }
     Memo1->setPlainText(lines.join(u'\n'));

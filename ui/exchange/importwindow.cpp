@@ -9,6 +9,9 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "app/langtext.h"
+#include "app/textutil.h"
+#include "app/qtext.h"
 #include "app/userinterface.h"
 #include "app/windowopeners.h"
 #include "data/database.h"
@@ -28,20 +31,6 @@ constexpr int kMessageCannotOpen = 5;  // language text 20
 constexpr int kMessageNotGedcom = 17;  // language text 32
 constexpr int kHelpContext = 25;
 const QString kNoSubmitter = QStringLiteral("???");
-
-// A language text with its "%d" placeholders filled in order.
-QString WithNumbers(int textNumber, std::initializer_list<qint64> numbers) {
-    QString text = LangQ(textNumber);
-    qsizetype from = 0;
-    for (qint64 number : numbers) {
-        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
-        if (at < 0) break;
-        const QString digits = QString::number(number);
-        text.replace(at, 2, digits);
-        from = at + digits.size();
-    }
-    return text;
-}
 
 // A file's name without its folder, for a caption: an "&" in it is no access key.
 QString ShortName(const QString& path) {
@@ -157,8 +146,8 @@ void Timport_f::ImportClick() {
         return;
     }
     subname->setText(imported.submitterName.empty() ? kNoSubmitter : ToQ(imported.submitterName));
-    result->setText(WithNumbers(kReadText, {imported.persons, imported.families}));
-    badtags->setText(WithNumbers(kRejectedText, {imported.rejected}));
+    result->setText(ToQ(WithNumbers(LangText(kReadText), {imported.persons, imported.families})));
+    badtags->setText(ToQ(WithNumbers(LangText(kRejectedText), {imported.rejected})));
     rejectedLines_ = imported.rejectedLines;
     list->clear();
     for (const std::string& line : rejectedLines_) list->addItem(ToQ(line));
