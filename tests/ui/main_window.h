@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/mainform.h"
+#include "app/profile.h"
 #include "app/startup.h"
 #include "app/windowopeners.h"
 #include "program_folder.h"
@@ -15,6 +16,10 @@ namespace kinreed::test {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // Starting reads the test folder's settings into the program's profile; the next test
+    // gets the profile back as it was.
+    ~MainWindowTest() override { Profile() = savedProfile_; }
+
     std::unique_ptr<TMainform_f> Start(const QStringList& arguments = {}) {
         EXPECT_TRUE(RunStartupSequence());
         auto window = std::make_unique<TMainform_f>(arguments);
@@ -23,6 +28,7 @@ protected:
         return window;
     }
 
+    tprofile savedProfile_ = Profile();
     ProgramFolder program;
     TestUserInterface ui;
 };
