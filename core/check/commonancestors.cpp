@@ -61,4 +61,16 @@ std::vector<tperson*> LineOfDescent(tperson& ancestor, int side) {
     return line;
 }
 
+std::vector<tperson*> BothLinesBelow(tperson& ancestor) {
+    std::vector<tperson*> below;
+    for (int side : {kFirstSide, kSecondSide}) {
+        const std::vector<tperson*> line = LineOfDescent(ancestor, side);
+        for (size_t i = 1; i < line.size(); ++i) {
+            line[i]->IndexInGeneration = side;
+            below.push_back(line[i]);
+        }
+    }
+    return below;
+}
+
 }  // namespace kinreed

@@ -21,4 +21,8 @@ std::vector<tperson*> FindCommonAncestors(Database& db, tperson& a, tperson& b);
 // second) down to where the walk started.
 std::vector<tperson*> LineOfDescent(tperson& ancestor, int side);
 
+// The persons below the ancestor on both lines, each marked with its side in the working
+// field the common-ancestor report reads.
+std::vector<tperson*> BothLinesBelow(tperson& ancestor);
+
 }  // namespace kinreed

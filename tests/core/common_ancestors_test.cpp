@@ -53,6 +53,10 @@ TEST_F(CommonAncestorsTest, CousinsOnBothLinesDownToEachOfThem) {
     EXPECT_EQ(Common("Emil", "Dora"), (std::vector<std::string>{"Gustav", "Gerda"}));
     EXPECT_EQ(Names(LineOfDescent(Named("Gerda"), 0)), (std::vector<std::string>{"Gerda", "Anton", "Carl", "Emil"}));
     EXPECT_EQ(Names(LineOfDescent(Named("Gerda"), 1)), (std::vector<std::string>{"Gerda", "Berta", "Dora"}));
+    // The report's persons: both lines without the ancestor, each with its side.
+    EXPECT_EQ(Names(BothLinesBelow(Named("Gerda"))), (std::vector<std::string>{"Anton", "Carl", "Emil", "Berta", "Dora"}));
+    EXPECT_EQ(Named("Emil").IndexInGeneration, 0);
+    EXPECT_EQ(Named("Dora").IndexInGeneration, 1);
 }
 
 TEST_F(CommonAncestorsTest, AnAncestorOfTheOtherIsItselfTheCommonAncestor) {

@@ -129,13 +129,7 @@ void Tcommnanc_f::PrintClick() {
     job.SetCaption(LangText(kReportTitleText));
     job.StartPerson = ancestor;
     job.Items.clear();
-    for (int side : {kFirstSide, kSecondSide}) {
-        const std::vector<tperson*> line = LineOfDescent(*ancestor, side);
-        for (size_t i = 1; i < line.size(); ++i) {
-            line[i]->IndexInGeneration = side;
-            job.Items.push_back({{}, line[i], 0});
-        }
-    }
+    for (tperson* person : BothLinesBelow(*ancestor)) job.Items.push_back({{}, person, 0});
     OpenWindow(QStringLiteral("Tlistwind5_f"), this, kCommonAncestorReport);
 }
 
