@@ -22,6 +22,8 @@ constexpr int kCannotCreateText = 1696;
 constexpr int kDefaultPointSize = 10;
 constexpr int kReportFont = 1;
 constexpr std::string_view kDefaultFace = "Arial";
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kScreenPixelsPerInch = 96;
 
 // A4 at 600 dots to the inch: the page of a job that no printer has set up yet.
 constexpr PageGeometry kDefaultPaper{4961, 7016, 210, 297};
@@ -67,8 +69,11 @@ bool WriteReportRtf(tlistparm& job, const Database& db, std::string_view title, 
         SetError(error, LangText(kNoRtfText));
         return false;
     }
-    if (job.Paper.width <= 0 || job.Paper.height <= 0) job.SetPaper(kDefaultPaper);
-    RtfMeasuringCanvas measuring(static_cast<int>(std::lround(job.Paper.VerticalFactor() * 25.4)));
+    if (job.Paper.width <= 0 || job.Paper.height <= 0) {
+        job.SetPaper(kDefaultPaper);
+        job.FontScale = kDefaultPaper.VerticalFactor() * kMillimetresPerInch / kScreenPixelsPerInch;
+    }
+    RtfMeasuringCanvas measuring(static_cast<int>(std::lround(job.Paper.VerticalFactor() * kMillimetresPerInch)));
     NoPages pages(measuring);
     const std::unique_ptr<tskelprint> report = MakeReport(title, job, db, pages);
     if (!report) {
