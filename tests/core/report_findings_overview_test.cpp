@@ -2,6 +2,8 @@
 // report job collects for its scope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/selection.h"
 #include "report_fixture.h"
 #include "reports/jobpersons.h"
@@ -78,31 +80,21 @@ TEST_F(JobPersonsTest, AllPersonsSortedBySurnameKeepEqualKeysInDatabaseOrder) {
     EXPECT_EQ(second.Generation, 2);
 }
 
-TEST_F(JobPersonsTest, TheDescendantsListKeepsTheOrderOfTheWalk) {
-    job.Kind = 8;
+TEST_F(JobPersonsTest, TheDescendantsListKeepsTheOrderOfTheWalkOtherListsTakeItBackwards) {
     job.Scope = 1;
-    job.SortOrder = 2;
     job.StartPerson = &karl;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
-    std::vector<int32_t> walk;
-    CollectRelatives(db, karl, 1, walk, 1, 99, 1);
-    std::vector<int32_t> persons;
-    for (const JobItem& item : job.Items) persons.push_back(item.Person->ID());
-    EXPECT_EQ(persons, walk);
-    EXPECT_EQ(job.SortOrder, 0);
-}
-
-TEST_F(JobPersonsTest, OtherListsTakeTheWalkBackwardsWhenUnsorted) {
-    job.Kind = 3;
-    job.Scope = 1;
-    job.SortOrder = 0;
-    job.StartPerson = &karl;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
-    std::vector<int32_t> walk;
-    CollectRelatives(db, karl, 1, walk, 1, 99, 1);
-    std::vector<int32_t> persons;
-    for (const JobItem& item : job.Items) persons.push_back(item.Person->ID());
-    EXPECT_EQ(persons, std::vector<int32_t>(walk.rbegin(), walk.rend()));
+    for (const int32_t kind : {8, 3}) {
+        job.Kind = kind;
+        job.SortOrder = kind == 8 ? 2 : 0;  // the descendants list is never sorted
+        ASSERT_TRUE(CollectJobPersons(db, job, {}));
+        std::vector<int32_t> walk;
+        CollectRelatives(db, karl, 1, walk, 1, 99, 1);
+        if (kind != 8) std::reverse(walk.begin(), walk.end());
+        std::vector<int32_t> persons;
+        for (const JobItem& item : job.Items) persons.push_back(item.Person->ID());
+        EXPECT_EQ(persons, walk) << kind;
+        EXPECT_EQ(job.SortOrder, 0) << kind;
+    }
 }
 
 TEST_F(JobPersonsTest, AClosingIndexListsEveryPersonOnceByName) {
