@@ -13,6 +13,7 @@
 #include "exchange/exportwindow.h"
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
+#include "reports/listwind5.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
 
@@ -34,6 +35,7 @@ void RegisterAllWindows() {
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
+    RegisterReportWindow();
 }
 
 }  // namespace kinreed

@@ -38,6 +38,8 @@
 #include "entry/persgrid.h"
 #include "entry/selectspouse.h"
 #include "entry/shareddropdown.h"
+#include "reports/listparm.h"
+#include "reports/personjob.h"
 #include "entry/sharedrecordediting.h"
 
 namespace kinreed {
@@ -51,7 +53,6 @@ constexpr int kMessageNothingSelected = 8;  // language text 23
 constexpr int kHelpContext = 11;
 constexpr int kWindowSlot = 10;
 constexpr int kNameFontString = 4;
-constexpr int kFamilyGroupReport = 9;
 constexpr int kWidth = 830, kHeight = 760, kPagesHeight = 370, kLeftColumn = 160;
 
 enum Page { kFamilyPage, kMarriagePage, kNotesPage, kPicturesPage };
@@ -498,9 +499,11 @@ void Tfamilyedit::EditPersonOf(int slot) {
 
 void Tfamilyedit::PrintClick() {
     StoreMarriage();
-    if (!db_.Person(focus_.current)) return;
+    tperson* person = db_.Person(focus_.current);
+    if (!person || !person->InUse()) return;
     db_.CurrentPerson = focus_.current;
-    OpenWindow(QStringLiteral("Tlistwind5_f"), this, kFamilyGroupReport);
+    FamilyGroupJob(Job(), *person);
+    OpenWindow(QStringLiteral("Tlistwind5_f"), this, kFamilyGroupKind);
 }
 
 void Tfamilyedit::FilterClick() {

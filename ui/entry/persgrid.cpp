@@ -20,6 +20,8 @@
 #include "entry/gridpopup.h"
 #include "entry/gridsections.h"
 #include "entry/persgridmodel.h"
+#include "reports/listparm.h"
+#include "reports/personjob.h"
 
 namespace kinreed {
 
@@ -29,7 +31,6 @@ constexpr int kHeaderHeight = 20, kSearchRowHeight = 20, kRowHeight = 14;
 constexpr int kFontPixels = 11;
 constexpr int kCellMargin = 2;
 constexpr int kEditMode = 1;
-constexpr int kPersonSheetReport = 1;
 const QColor kRowsColour(192, 192, 192);       // silver
 const QColor kSearchRowColour(160, 160, 164);  // grey
 const QColor kSearchLinesColour(128, 128, 128);
@@ -350,8 +351,11 @@ void tpersgrid::NavigateFromCurrentPerson() {
 void tpersgrid::PrintCurrentPerson() {
     const int32_t person = CurrentPerson();
     if (person == 0) return;
+    tperson* printed = db_.Person(person);
+    if (!printed || !printed->InUse()) return;
     db_.CurrentPerson = person;
-    OpenWindow(QStringLiteral("Tlistwind5_f"), owner_, kPersonSheetReport);
+    PersonSheetJob(Job(), *printed);
+    OpenWindow(QStringLiteral("Tlistwind5_f"), owner_, kPersonSheetKind);
 }
 
 }  // namespace kinreed

@@ -34,6 +34,8 @@
 #include "entry/personedittexts.h"
 #include "entry/personedityellow.h"
 #include "entry/shareddropdown.h"
+#include "reports/listparm.h"
+#include "reports/personjob.h"
 #include "entry/sharedrecordediting.h"
 
 namespace kinreed {
@@ -49,7 +51,7 @@ constexpr int kHelpContext = 10;
 constexpr int kFullSlot = 9, kCompactSlot = 11;
 constexpr int kNameFontString = 4;
 constexpr int kShortestShownName = 2;
-constexpr int kHourglassTree = 3, kPersonSheetReport = 1;
+constexpr int kHourglassTree = 3;
 
 constexpr int kRecordPanelHeight = 277;
 constexpr int kCompactHeight = 345;
@@ -521,10 +523,11 @@ void Tpersonedit::TreeClick() { OpenOnPerson("Ttre5show_f", kHourglassTree); }
 
 void Tpersonedit::PrintClick() {
     if (!SavePerson()) return;
-    const tperson* person = Person();
+    tperson* person = Person();
     if (!person || !person->InUse()) return;
     db_.CurrentPerson = person->ID();
-    OpenWindow(QStringLiteral("Tlistwind5_f"), this, kPersonSheetReport);
+    PersonSheetJob(Job(), *person);
+    OpenWindow(QStringLiteral("Tlistwind5_f"), this, kPersonSheetKind);
 }
 
 void Tpersonedit::DeleteClick() {

@@ -61,6 +61,8 @@ Timport_f::Timport_f(QWidget* owner, Database& db)
     connect(printbut, &QPushButton::clicked, this, [this] {
         tlistparm& job = Job();
         job.SetCaption(FromQ(windowTitle()));
+        job.HeaderTitle = job.HeaderPageNumber = job.HeaderDate = true;
+        job.Scope = 0;
         job.Lines = rejectedLines_;
         OpenWindow(QStringLiteral("Tlistwind5_f"), this, kRejectedLinesReport);
     });

@@ -1,5 +1,9 @@
 #include "reports/picturepage.h"
 
+#include <utility>
+
+#include "entry/picturedrawing.h"
+
 namespace kinreed {
 
 int PicturePage::ReferencedPicture::metric(PaintDeviceMetric metric) const {
@@ -12,14 +16,24 @@ int PicturePage::ReferencedPicture::metric(PaintDeviceMetric metric) const {
     }
 }
 
-PicturePage::PicturePage(int dotsPerInchX, int dotsPerInchY) : picture_(dotsPerInchX, dotsPerInchY) {}
+PicturePage::PicturePage(int dotsPerInchX, int dotsPerInchY, PictureSource pictures)
+    : picture_(dotsPerInchX, dotsPerInchY), pictures_(std::move(pictures)) {}
+
+bool PicturePage::SourcedCanvas::DrawPicture(int32_t number, const CanvasRect& rect) {
+    if (!pictures_) return PainterCanvas::DrawPicture(number, rect);
+    const QRect target(rect.left, rect.top, rect.Width(), rect.Height());
+    const std::optional<QImage> image = pictures_(number, target);
+    if (!image) return false;
+    DrawPictureImage(painter_, *image, target);
+    return true;
+}
 
 PicturePage::~PicturePage() { Close(); }
 
 Canvas& PicturePage::Open() {
     Close();
     painter_.begin(&picture_);  // a new recording replaces the old one
-    return canvas_.emplace(painter_);
+    return canvas_.emplace(painter_, pictures_);
 }
 
 void PicturePage::Play(QPainter& painter) const {

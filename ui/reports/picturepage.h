@@ -2,8 +2,10 @@
 // A page recorded into a QPicture that measures with the printer's resolution, so that
 // texts measure and break on it as they do on paper. Preview pages are kept this way and
 // printed pages are replayed from it.
+#include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <functional>
 #include <optional>
 
 #include "app/paintercanvas.h"
@@ -13,8 +15,12 @@ namespace kinreed {
 
 class PicturePage : public RecordedPage {
 public:
+    // Where the page's pictures come from, when not from the picture library directly:
+    // a page recorded away from the window thread asks the window for them.
+    using PictureSource = std::function<std::optional<QImage>(int32_t number, const QRect& rect)>;
+
     // `dotsPerInchX` and `dotsPerInchY` are the printer's.
-    PicturePage(int dotsPerInchX, int dotsPerInchY);
+    PicturePage(int dotsPerInchX, int dotsPerInchY, PictureSource pictures = {});
     ~PicturePage() override;
 
     Canvas& Open() override;
@@ -36,9 +42,20 @@ private:
         int dotsPerInchY_;
     };
 
+    class SourcedCanvas : public PainterCanvas {
+    public:
+        SourcedCanvas(QPainter& painter, const PictureSource& pictures) : PainterCanvas(painter), painter_(painter), pictures_(pictures) {}
+        bool DrawPicture(int32_t number, const CanvasRect& rect) override;
+
+    private:
+        QPainter& painter_;
+        const PictureSource& pictures_;
+    };
+
     ReferencedPicture picture_;
+    PictureSource pictures_;
     QPainter painter_;
-    std::optional<PainterCanvas> canvas_;
+    std::optional<SourcedCanvas> canvas_;
 };
 
 }  // namespace kinreed
