@@ -103,6 +103,7 @@ Tdesigner_f::Tdesigner_f(QWidget* owner, Database& db)
     sbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pbox = new FormPageWidget(*designer_, *measure_, sbox);
     sbox->setWidget(pbox);
+    sbox->viewport()->installEventFilter(this);
     body->addWidget(sbox, 1);
     layout->addLayout(body, 1);
     dragpanel = new FormDragPanel(this);
@@ -170,9 +171,12 @@ void Tdesigner_f::FillList(QListWidget* list, FormSource source) {
 }
 
 bool Tdesigner_f::eventFilter(QObject* watched, QEvent* event) {
+    if (sbox && watched == sbox->viewport() && event->type() == QEvent::Resize) Relayout();
     QListWidget* lists[] = {txtlist, perlist, famlist, elelist};
     for (int i = 0; i < 4; ++i) {
         if (watched != lists[i]->viewport()) continue;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) break;
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint global = lists[i]->viewport()->mapToGlobal(mouse->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {

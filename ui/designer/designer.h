@@ -69,7 +69,7 @@ public:
     QListWidget* perlist;
     QListWidget* famlist;
     QListWidget* elelist;
-    QScrollArea* sbox;
+    QScrollArea* sbox = nullptr;
     FormPageWidget* pbox;
     FormDragPanel* dragpanel;
     QMenu* popup1;
