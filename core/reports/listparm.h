@@ -3,6 +3,7 @@
 // its builder and the report objects share while it runs. The program has one.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace kinreed {
 
+struct FormDocument;
 class tperson;
 
 // Report kinds the skeleton itself treats apart.
@@ -85,6 +87,8 @@ struct tlistparm {
     bool MosaicPersonPictures = true;
     bool MosaicFamilyPictures = true;
     Canvas* PageCanvas = nullptr;  // the canvas of the page being drawn
+    // The form that form printing (kind 11) prints, read from its file.
+    std::shared_ptr<const FormDocument> Form;
 
     const std::string& Caption() const { return caption_; }
     // Cut to 80 characters; the title of the report kinds 91 to 94.

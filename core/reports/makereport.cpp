@@ -6,6 +6,7 @@
 #include "reports/commondata.h"
 #include "reports/commonindex.h"
 #include "reports/familygrp.h"
+#include "reports/formprint.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
 #include "reports/misinfo.h"
@@ -41,6 +42,7 @@ std::unique_ptr<tskelprint> MakeReport(std::string_view title, tlistparm& job, c
         case 8: return Make<tchildren>(title, job, db, pages, pictures);
         case 9: return Make<tfamilygrp>(title, job, db, pages, pictures);
         case 10: return Make<tmosaik>(title, job, db, pages, pictures);
+        case 11: return Make<tformprint>(title, job, db, pages, pictures);
         case 12: return Make<tplaceindex>(title, job, db, pages, pictures);
         case 13: return Make<tnameindex>(title, job, db, pages, pictures);
         case 14: return Make<tbook>(title, job, db, pages, pictures);

@@ -5,6 +5,7 @@
 #include "check/dbvalid.h"
 #include "check/validdat.h"
 #include "data/dateconv.h"
+#include "designer/designer.h"
 #include "entry/cdated.h"
 #include "entry/editor2.h"
 #include "entry/familyedit.h"
@@ -36,6 +37,7 @@ void RegisterAllWindows() {
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
     RegisterReportWindow();
+    RegisterFormDesignerWindow();
 }
 
 }  // namespace kinreed
