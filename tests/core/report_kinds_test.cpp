@@ -19,6 +19,7 @@
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
 #include "reports/reportkinds.h"
+#include "reports/treeindex.h"
 #include "reports/yellow.h"
 
 namespace kinreed {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},
                       KindCase{94, &typeid(tlistgen), true}, KindCase{96, nullptr, false},
-                      KindCase{97, nullptr, false}, KindCase{98, nullptr, true}, KindCase{99, nullptr, false},
+                      KindCase{97, &typeid(ttree_index), false}, KindCase{98, nullptr, true}, KindCase{99, nullptr, false},
                       KindCase{115, nullptr, false}));
 
 using ReportKindTableTest = test::KindReportTest;
