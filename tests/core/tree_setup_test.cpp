@@ -34,7 +34,7 @@ TEST_F(TreeSetupTest, TheProfileKeepsKindLessOneDirectionTitleAndEveryTickedOpti
     TreeSetupChoices choices = AllTicked(6, TreeOutput::Sheets);
     choices.options[23] = 0;
     choices.direction = 9;
-    choices.titleMode = kOwnTitle;
+    choices.titleMode = kOwnTreeTitle;
     choices.ownTitle = "My tree";
     WriteTreeSetup(choices, profile);
     EXPECT_EQ(profile.SettingWord(26), 5);
@@ -46,7 +46,7 @@ TEST_F(TreeSetupTest, TheProfileKeepsKindLessOneDirectionTitleAndEveryTickedOpti
     const TreeSetupChoices read = ReadTreeSetup(profile);
     EXPECT_EQ(read.kind, 6);
     EXPECT_EQ(read.direction, 9);
-    EXPECT_EQ(read.titleMode, kOwnTitle);
+    EXPECT_EQ(read.titleMode, kOwnTreeTitle);
     EXPECT_EQ(read.options, choices.options);
     profile.SetSettingWord(20, 0);
     EXPECT_EQ(ReadTreeSetup(profile).direction, 3);  // no direction yet: to the right
@@ -103,13 +103,13 @@ TEST_F(TreeSetupTest, OptionsAKindDoesNotOfferAreOffForTheTreeOnly) {
 TEST_F(TreeSetupTest, TitlesByModeAndFirstPageNumbers) {
     tperson& ole = test::NewPerson(db, "Ole", "Berg", true);
     TreeSetupChoices choices = AllTicked(5, TreeOutput::Sheets);
-    choices.titleMode = kFixedTitle;
+    choices.titleMode = kFixedTreeTitle;
     choices.ownTitle = "Own";
     EXPECT_EQ(TreeTitle(choices, &ole), "Descendant fan chart of Ole Berg");
     EXPECT_EQ(TreeTitle(choices, nullptr), "");
-    choices.titleMode = kOwnTitle;
+    choices.titleMode = kOwnTreeTitle;
     EXPECT_EQ(TreeTitle(choices, &ole), "Own");
-    choices.titleMode = kNoTitle;
+    choices.titleMode = kNoTreeTitle;
     choices.firstPage = "7";
     ASSERT_TRUE(StartTreeParm(choices, &ole, parm));
     EXPECT_EQ(parm.Title, "");

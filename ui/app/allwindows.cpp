@@ -15,6 +15,9 @@
 #include "exchange/importwindow.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
+#include "trees/margadj.h"
+#include "trees/tre5prnt.h"
+#include "trees/treestup.h"
 
 namespace kinreed {
 
@@ -28,6 +31,9 @@ void RegisterAllWindows() {
     RegisterGedcomImportWindow();
     RegisterNavigatorWindow();
     RegisterTreeWindow();
+    RegisterTreeSetupWindow();
+    RegisterTreePrintWindow();
+    RegisterMarginsWindow();
     RegisterSearchWindow();
     RegisterDataValidationWindow();
     RegisterFamilyValidationWindow();
