@@ -45,7 +45,7 @@ TreeSetupChoices ReadTreeSetup(const tprofile& profile) {
     choices.kind = kind >= 1 && kind <= 7 ? kind : 1;
     choices.direction = ProfileTreeDirection(profile);
     const int32_t mode = profile.SettingWord(kTitleModeWord);
-    choices.titleMode = mode >= kNoTitle && mode <= kOwnTitle ? mode : kNoTitle;
+    choices.titleMode = mode >= kNoTreeTitle && mode <= kOwnTreeTitle ? mode : kNoTreeTitle;
     choices.ownTitle = profile.ProfileString(kOwnTitleString);
     const uint8_t* bytes = profile.TreeSettings();
     for (size_t i = 0; i < choices.options.size(); ++i) choices.options[i] = bytes[i] != 0;
@@ -87,8 +87,8 @@ std::string FixedTreeTitle(int32_t kind, const tperson* root) {
 
 std::string TreeTitle(const TreeSetupChoices& choices, const tperson* root) {
     switch (choices.titleMode) {
-        case kFixedTitle: return FixedTreeTitle(choices.kind, root);
-        case kOwnTitle: return choices.ownTitle;
+        case kFixedTreeTitle: return FixedTreeTitle(choices.kind, root);
+        case kOwnTreeTitle: return choices.ownTitle;
         default: return {};
     }
 }
@@ -113,7 +113,7 @@ bool StartTreeParm(const TreeSetupChoices& choices, const tperson* root, ttre2pa
     parm.PageOffset = PageOffsetOf(choices.firstPage);
     parm.Title = TreeTitle(choices, root);
     parm.Options = choices.options;
-    parm.Options[kTitleShown] = choices.titleMode != kNoTitle;
+    parm.Options[kTitleShown] = choices.titleMode != kNoTreeTitle;
     for (int byte = 1; byte <= kLastBoxContent; ++byte)
         if (!OptionOffered(choices.kind, byte)) parm.Options[static_cast<size_t>(byte)] = 0;
     for (int byte : {kBlankBoxes, kSpreadEvenly})

@@ -16,13 +16,13 @@ class tperson;
 // The screen, paper and poster choices of the output radio buttons.
 enum class TreeOutput { Screen = 0, Sheets = 10, Poster = 20 };
 
-enum TreeTitleMode : int32_t { kNoTitle = 0, kFixedTitle = 1, kOwnTitle = 2 };
+enum TreeTitleMode : int32_t { kNoTreeTitle = 0, kFixedTreeTitle = 1, kOwnTreeTitle = 2 };
 
 struct TreeSetupChoices {
     int32_t kind = 1;  // 1..7
     TreeOutput output = TreeOutput::Screen;
     int32_t direction = 3;
-    int32_t titleMode = kNoTitle;
+    int32_t titleMode = kNoTreeTitle;
     std::string ownTitle;
     // Option bytes 0..40 as ticked; the profile keeps them even where a kind disables them.
     std::array<uint8_t, ttre2parm::kOptionCount> options{};
