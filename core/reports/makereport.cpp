@@ -16,6 +16,7 @@
 #include "reports/prtlist.h"
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
+#include "reports/treeindex.h"
 #include "reports/validatereport.h"
 #include "reports/yellow.h"
 
@@ -51,6 +52,7 @@ std::unique_ptr<tskelprint> MakeReport(std::string_view title, tlistparm& job, c
         case 92: return Make<tcomanc>(title, job, db, pages, pictures);
         case 93: return Make<tlistgeno>(title, job, db, pages, pictures);
         case 94: return Make<tlistgen>(title, job, db, pages, pictures);
+        case 97: return Make<ttree_index>(title, job, db, pages, pictures);
         case 98: return Make<tvalidate>(title, job, db, pages, pictures);
         case 115: return Make<tcommonindex>(title, job, db, pages, pictures);
         default: return nullptr;

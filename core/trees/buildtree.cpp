@@ -32,6 +32,7 @@ void ClearPersonMarks(TreeState& tree, Database& db) {
 
 void StartTree(TreeState& tree, Database& db) {
     tree.FreeTree();
+    tree.Source = &db;
     tree.Counters.Reset();
     ClearPersonMarks(tree, db);
     tree.MinGeneration = 1;

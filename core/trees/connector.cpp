@@ -1,7 +1,6 @@
 #include "trees/connector.h"
 
 #include "trees/layoutarithmetic.h"
-#include "trees/treedevice.h"
 #include "trees/treedirection.h"
 #include "trees/treestate.h"
 
@@ -14,8 +13,7 @@ constexpr int32_t kDescendantKind = 2;
 
 }  // namespace
 
-void DrawConnector(Canvas& canvas, const TreeState& tree, const TreeDevice& device, const ttre5pos& node, int32_t lane,
-                   Rgb colour) {
+void DrawConnector(const TreeState& tree, const ttre5pos& node, int32_t lane, TreeLinePen& pen) {
     const ttre5pos* parent = node.Parent;
     if (!parent) return;
     // The hourglass root meets its descendants on the edge its ancestors leave free.
@@ -31,11 +29,8 @@ void DrawConnector(Canvas& canvas, const TreeState& tree, const TreeDevice& devi
         case 12: elbow = node.ParentPointY - offset; break;
         default: break;
     }
-    const auto to = [&](int64_t x, int64_t y) {
-        canvas.LineTo(device.X(CheckedPosition(x)), device.Y(CheckedPosition(y)));
-    };
-    canvas.SetPen(colour, 1);
-    canvas.MoveTo(device.X(node.ParentPointX), device.Y(node.ParentPointY));
+    const auto to = [&](int64_t x, int64_t y) { pen.LineTo(CheckedPosition(x), CheckedPosition(y)); };
+    pen.MoveTo(node.ParentPointX, node.ParentPointY);
     const int32_t marriage = node.Marriage;
     const int64_t marriageOffset = marriage > 0 ? parent->MarriageOffsets.at(static_cast<size_t>(marriage)) : 0;
     if (IsHorizontalDirection(tree.Parm.Direction)) {

@@ -104,6 +104,7 @@ std::unique_ptr<ttre5pos> TreeGrowth::MakeNode(const NodeRequest& request, ttre5
     node->Generation = request.generation;
     node->Parent = parent;
     node->Person = request.person;
+    node->PersonNumber = request.person == &tree_.BlankPerson ? 0 : request.person->ID();
     node->Marriage = tree_.Parm.Option(kShowMarriages) ? request.marriage : 0;
     node->Number = request.number <= kMaxAncestorNumber ? request.number : 0;
     request.person->InTree = true;

@@ -3,6 +3,8 @@
 // (family ovals, wide frames) show only when the tree is drawn unscaled.
 #include <cstdint>
 
+#include "app/canvas.h"
+#include "trees/connector.h"
 #include "trees/treetransform.h"
 
 namespace kinreed {
@@ -26,6 +28,18 @@ public:
 private:
     const ttre2parm& parm_;
     ScreenView view_;
+};
+
+// Straight lines through a device transform onto a canvas.
+class DeviceLinePen : public TreeLinePen {
+public:
+    DeviceLinePen(Canvas& canvas, const TreeDevice& device) : canvas_(canvas), device_(device) {}
+    void MoveTo(int32_t x, int32_t y) override { canvas_.MoveTo(device_.X(x), device_.Y(y)); }
+    void LineTo(int32_t x, int32_t y) override { canvas_.LineTo(device_.X(x), device_.Y(y)); }
+
+private:
+    Canvas& canvas_;
+    const TreeDevice& device_;
 };
 
 }  // namespace kinreed

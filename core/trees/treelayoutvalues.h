@@ -10,6 +10,8 @@ struct TreeLayoutValues {
     int32_t GenerationGap = 0;  // 12 quarters between generations
     int32_t TotalWidth = 0;     // the tree's extent, for scrolling, fitting and page counts
     int32_t TotalHeight = 0;
+    double PixelsPerMmX = 1.0;  // paper: printer pixels per millimetre of each axis
+    double PixelsPerMmY = 1.0;
 };
 
 }  // namespace kinreed

@@ -36,6 +36,7 @@ struct ttre5pos {
     std::vector<int32_t> MarriageOffsets;
     ttre5pos* Parent = nullptr;
     tperson* Person = nullptr;
+    int32_t PersonNumber = 0;  // record number of Person; 0 for the blank person of unknown ancestors
     std::array<int32_t, 4> Fan{};
     int32_t ChildPointX = 0, ChildPointY = 0;
     int32_t ParentPointX = 0, ParentPointY = 0;

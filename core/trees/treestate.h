@@ -13,6 +13,8 @@
 
 namespace kinreed {
 
+class Database;
+
 class TreeState {
 public:
     ttre2parm Parm;
@@ -25,8 +27,20 @@ public:
     int32_t PersonCount = 0;  // boxes in the tree, blank ones included
     tperson BlankPerson;      // shown in the boxes of unknown ancestors
     TreeLayoutValues Layout;  // set by the layout, read by drawing
+    // The database the boxes' persons belong to; set by BuildTree. It must outlive the tree.
+    Database* Source = nullptr;
 
-    // Frees every node, member list and generation record; persons lose their node reference.
+    // The person a box shows while that record is still in the database; none once the
+    // database has freed or replaced it (a deleted person, another database opened).
+    // Never reads the box's own person reference before it is known to be live.
+    tperson* LivePerson(const ttre5pos& node);
+    // Whether every box still shows a live record with its number: false after a change
+    // of the database that removed a person of the tree. Such a tree must be built
+    // again before it is drawn, measured or searched.
+    bool Intact();
+
+    // Frees every node, member list and generation record; live persons lose their node
+    // reference. Persons the database has freed meanwhile are not touched.
     void FreeTree();
 };
 

@@ -21,6 +21,7 @@
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
 #include "reports/reportkinds.h"
+#include "reports/treeindex.h"
 #include "reports/validatereport.h"
 #include "reports/yellow.h"
 
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},
                       KindCase{94, &typeid(tlistgen), true}, KindCase{96, nullptr, false},
-                      KindCase{97, nullptr, false}, KindCase{98, &typeid(tvalidate), true}, KindCase{99, nullptr, false},
-                      KindCase{115, &typeid(tcommonindex), false}));
+                      KindCase{97, &typeid(ttree_index), false}, KindCase{98, &typeid(tvalidate), true},
+                      KindCase{99, nullptr, false}, KindCase{115, &typeid(tcommonindex), false}));
 
 using ReportKindTableTest = test::KindReportTest;
 

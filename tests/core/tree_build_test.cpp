@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/personops.h"
 #include "tree_fixture.h"
 #include "trees/treeparm.h"
 
@@ -186,6 +187,35 @@ TEST_F(FamilyTreeTest, FreeTreeLeavesNoNodeReferences) {
     EXPECT_EQ(tree.Roots.Count(), 0);
     EXPECT_EQ(tree.Generations.Count(), 0);
     for (const auto& person : db.Persons) EXPECT_EQ(person->TreeNode, nullptr);
+}
+
+// A person deleted while the tree stands: the tree knows the box is stale, and freeing
+// it touches only records the database still holds.
+TEST_F(FamilyTreeTest, ADeletedPersonMakesTheTreeStaleAndIsNotWrittenWhenFreed) {
+    Build(Named("Root"), 3, 5);
+    EXPECT_TRUE(tree.Intact());
+    tperson& c1 = Named("C1");
+    const ttre5pos* box = c1.TreeNode;
+    ASSERT_NE(box, nullptr);
+    DeletePerson(db, c1, false);
+    EXPECT_FALSE(tree.Intact());
+    EXPECT_EQ(tree.LivePerson(*box), nullptr);
+    EXPECT_EQ(tree.LivePerson(*Named("GC").TreeNode), &Named("GC"));
+    tree.FreeTree();
+    for (const auto& person : db.Persons) EXPECT_EQ(person->TreeNode, nullptr);
+    Build(Named("Root"), 3, 5);
+    EXPECT_TRUE(tree.Intact());
+    EXPECT_EQ(Named("GC").TreeNode, nullptr);  // he descended through C1 only
+}
+
+TEST_F(FamilyTreeTest, ATreeOfAnotherDatabaseIsStale) {
+    tree.Parm.Options[kBlankAncestors] = 1;
+    Build(Named("Root"), 1, 5);
+    EXPECT_TRUE(tree.Intact());  // blank boxes show the tree's own blank person
+    db.FreeAll();
+    EXPECT_FALSE(tree.Intact());
+    tree.FreeTree();
+    EXPECT_EQ(tree.Roots.Count(), 0);
 }
 
 struct MarriageCase {

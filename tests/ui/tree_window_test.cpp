@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <set>
 
 #include "../core/test_database.h"
 #include "app/tag.h"
@@ -20,6 +21,7 @@
 #include "trees/treepresets.h"
 #include "trees/treestate.h"
 #include "trees/treetransform.h"
+#include "trees/treewalk.h"
 
 namespace kinreed::test {
 namespace {
@@ -245,6 +247,61 @@ TEST_F(TreeWindowTest, APersonDeletedInTheEditorLeavesTheTree) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Berg   (4 persons)"));
     EXPECT_EQ(window->FocusPerson(), P(kOle));  // the root, as Poul is gone
     window->repaint();
+    RegisterWindow(QStringLiteral("Tpersonedit"), {});
+}
+
+// Every box of the tree shows a record the database holds.
+void ExpectOnlyLivePersons() {
+    std::set<const tperson*> live;
+    for (const auto& person : DB().Persons) live.insert(person.get());
+    for (const auto& root : CurrentTree().Roots)
+        WalkTree(*root, [&](ttre5pos& node) { EXPECT_TRUE(live.count(node.Person)) << "a box shows a freed person"; });
+}
+
+TEST_F(TreeWindowTest, APersonDeletedFromThePickerLeavesTheTreeBeforeItIsDrawnAgain) {
+    auto window = OpenOn(kOle);
+    window->Focus(*P(kPoul));
+    WhenModalOpens([&](QWidget* modal) {
+        DeletePerson(DB(), *P(kJens), false);  // as the picker grid's delete command does
+        static_cast<QDialog*>(modal)->reject();
+    });
+    window->ButtonClick(189);
+    window->repaint();
+    ExpectOnlyLivePersons();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Berg   (4 persons)"));
+    EXPECT_EQ(window->FocusPerson(), P(kPoul));
+}
+
+TEST_F(TreeWindowTest, ADatabaseChangedBehindTheWindowIsBuiltAgainBeforeItIsDrawn) {
+    auto window = OpenOn(kOle);
+    DeletePerson(DB(), *P(kKirsten), false);
+    window->pbox->repaint();
+    QTest::qWait(50);
+    ExpectOnlyLivePersons();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Berg   (4 persons)"));
+    DeletePerson(DB(), *P(kOle), false);  // the root itself: nothing is left to show
+    window->pbox->repaint();
+    QTest::qWait(50);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(CurrentTree().Roots.Count(), 0);
+}
+
+TEST_F(TreeWindowTest, ClosingTheTreeGivesThePersonEditorItsOwnPersonBack) {
+    RegisterTreeWindow();
+    auto editor = Open(kFullEditor, P(kOle));
+    WhenModalOpens([&](QWidget* modal) {
+        auto* window = dynamic_cast<Ttre5show_f*>(modal);
+        ASSERT_NE(window, nullptr);
+        RegisterWindow(QStringLiteral("Tpersonedit"), [](QWidget*, int) {});
+        window->Focus(*P(kPoul));
+        window->ButtonClick(190);  // Poul edited from the tree becomes the current person
+        window->reject();
+    });
+    QTest::mouseClick(editor->treescrbut, Qt::LeftButton);
+    EXPECT_EQ(DB().CurrentPerson, kOle);
+    EXPECT_EQ(editor->Person(), P(kOle));
+    RegisterWindow(QStringLiteral("Ttre5show_f"), {});
     RegisterWindow(QStringLiteral("Tpersonedit"), {});
 }
 

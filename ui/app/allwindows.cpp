@@ -17,6 +17,9 @@
 #include "reports/listwind5.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
+#include "trees/margadj.h"
+#include "trees/tre5prnt.h"
+#include "trees/treestup.h"
 
 namespace kinreed {
 
@@ -30,6 +33,9 @@ void RegisterAllWindows() {
     RegisterGedcomImportWindow();
     RegisterNavigatorWindow();
     RegisterTreeWindow();
+    RegisterTreeSetupWindow();
+    RegisterTreePrintWindow();
+    RegisterMarginsWindow();
     RegisterSearchWindow();
     RegisterDataValidationWindow();
     RegisterFamilyValidationWindow();

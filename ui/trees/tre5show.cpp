@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <QTimer>
 
 #include "app/helpviewer.h"
 #include "app/langcontrols.h"
@@ -101,7 +103,7 @@ Ttre5show_f::Ttre5show_f(QWidget* owner, Database& db, TreeState& tree, tperson&
       dirx(new DirectionBox(Panel1)),
       db_(db),
       tree_(tree),
-      root_(root),
+      rootNumber_(root.ID()),
       viewport_(tree) {
     auto* tools = new QHBoxLayout(Panel1);
     tools->setContentsMargins(4, 2, 4, 2);
@@ -170,9 +172,12 @@ Ttre5show_f::Ttre5show_f(QWidget* owner, Database& db, TreeState& tree, tperson&
     dirx->OnChange = [this](int32_t direction) {
         tree_.Parm.Direction = direction;
         if (!layoutDone_) return;
-        LayOut();
+        if (!LayOut()) {
+            reject();
+            return;
+        }
         ResizeView();
-        if (focus_ && focus_->TreeNode) Focus(*focus_);
+        if (tperson* focus = FocusPerson(); focus && focus->TreeNode) Focus(*focus);
         pbox->update();
     };
     SetHelpContext(this, kHelpContext);
@@ -198,30 +203,63 @@ void Ttre5show_f::LoadBackground() {
         tile_ = tile;
 }
 
-bool Ttre5show_f::BuildAndLayOut() {
-    try {
-        BuildTree(tree_, db_, root_, tree_.Parm.Kind, tree_.Parm.Generations);
-        LayOut();
-        return true;
-    } catch (const TreeLimitError& error) {
-        tree_.FreeTree();
-        UI().ShowMessage(LangText(kErrorCaption), error.what());
-    } catch (const TreeLayoutError& error) {
-        tree_.FreeTree();
-        UI().ShowMessage(LangText(kErrorCaption), error.what());
-    }
-    return false;
+void Ttre5show_f::ReportTreeError(const std::exception& error) {
+    tree_.FreeTree();
+    layoutDone_ = false;
+    UI().ShowMessage(LangText(kErrorCaption), error.what());
 }
 
-void Ttre5show_f::LayOut() {
+bool Ttre5show_f::BuildAndLayOut() {
+    tperson* root = db_.Person(rootNumber_);
+    if (!root || !root->InUse()) return false;
+    try {
+        BuildTree(tree_, db_, *root, tree_.Parm.Kind, tree_.Parm.Generations);
+    } catch (const TreeLimitError& error) {
+        ReportTreeError(error);
+        return false;
+    }
+    return LayOut();
+}
+
+bool Ttre5show_f::LayOut() {
     UI().SetBusyCursor(true);
-    QImage image = MeasuringImage(pbox);
-    QPainter painter(&image);
-    PainterCanvas canvas(painter);
-    canvas.SetFont(treeFont_);
-    LayoutTreeOnScreen(tree_, db_, canvas, KeywordPictureTest(db_, PictureCategory));
-    layoutDone_ = true;
+    bool done = false;
+    try {
+        QImage image = MeasuringImage(pbox);
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        canvas.SetFont(treeFont_);
+        LayoutTreeOnScreen(tree_, db_, canvas, KeywordPictureTest(db_, PictureCategory));
+        layoutDone_ = done = true;
+    } catch (const TreeLimitError& error) {
+        ReportTreeError(error);
+    } catch (const TreeLayoutError& error) {
+        ReportTreeError(error);
+    }
     UI().SetBusyCursor(false);
+    return done;
+}
+
+bool Ttre5show_f::Rebuild() {
+    const int32_t focused = focusNumber_;
+    focusNumber_ = 0;
+    if (!BuildAndLayOut()) {
+        tree_.FreeTree();  // nothing of the old tree may be drawn once its root is gone
+        layoutDone_ = false;
+        reject();
+        return false;
+    }
+    setWindowTitle(ToQ(TreeCaption(tree_.Parm.Title, tree_.PersonCount)));
+    ResizeView();
+    tperson* again = db_.Person(focused);
+    Focus(again && again->InUse() && again->TreeNode ? *again : *db_.Person(rootNumber_));
+    return true;
+}
+
+template <class Run>
+bool Ttre5show_f::RunChildWindow(Run run) {
+    run();
+    return Rebuild();
 }
 
 void Ttre5show_f::ResizeView() {
@@ -233,13 +271,18 @@ void Ttre5show_f::ResizeView() {
     scr_v->setSingleStep(down.small);
     if (firstResize_) {
         firstResize_ = false;
-        Focus(root_);
+        if (tperson* root = db_.Person(rootNumber_)) Focus(*root);
     }
+}
+
+tperson* Ttre5show_f::FocusPerson() const {
+    tperson* person = db_.Person(focusNumber_);
+    return person && person->InUse() ? person : nullptr;
 }
 
 void Ttre5show_f::Focus(tperson& person) {
     if (!person.TreeNode) return;
-    focus_ = &person;
+    focusNumber_ = person.ID();
     viewport_.CentreOn(*person.TreeNode);
     ScrollBarsFromOrigin();
     pbox->update();
@@ -255,7 +298,7 @@ void Ttre5show_f::ShowStatus(const tperson& person) { Panel2->setText(ToQ(TreeSt
 
 tperson* Ttre5show_f::HitTest(const QPoint& at) const {
     const ttre5pos* node = viewport_.HitTest(at.x(), at.y());
-    return node ? node->Person : nullptr;
+    return node ? tree_.LivePerson(*node) : nullptr;
 }
 
 void Ttre5show_f::SetZoomMode(int mode) {
@@ -272,6 +315,13 @@ void Ttre5show_f::PaintArea() {
     else
         painter.drawTiledPixmap(pbox->rect(), tile_);
     if (!layoutDone_ || viewport_.View().clientWidth == 0) return;
+    if (!tree_.Intact()) {
+        // Something changed the database behind the window's back: build before drawing.
+        QTimer::singleShot(0, this, [this] {
+            if (layoutDone_ && !tree_.Intact()) Rebuild();
+        });
+        return;
+    }
     PainterCanvas canvas(painter);
     PaintTreeOnScreen(tree_, db_, canvas, viewport_.View(), treeFont_, KeywordPictureLookup(db_, PictureCategory));
     if (viewport_.ZoomMode() != 3) return;
@@ -287,13 +337,13 @@ void Ttre5show_f::ButtonClick(int tag) {
         case kCloseTag: reject(); break;
         case kHelpTag: ShowHelpTopic(kHelpContext); break;
         case kFatherTag:
-            if (focus_) FocusIfInTree(FatherOf(db_, *focus_));
+            if (tperson* focus = FocusPerson()) FocusIfInTree(FatherOf(db_, *focus));
             break;
         case kMotherTag:
-            if (focus_) FocusIfInTree(MotherOf(db_, *focus_));
+            if (tperson* focus = FocusPerson()) FocusIfInTree(MotherOf(db_, *focus));
             break;
         case kChildrenTag:
-            if (focus_ && ChildCountOf(db_, *focus_) > 0) PickAndFocus(kPickVisitedChildren);
+            if (tperson* focus = FocusPerson(); focus && ChildCountOf(db_, *focus) > 0) PickAndFocus(kPickVisitedChildren);
             break;
         case kFindTag: PickAndFocus(kPickVisited); break;
         case kEditTag: EditFocusPerson(); break;
@@ -305,28 +355,23 @@ void Ttre5show_f::FocusIfInTree(tperson* person) {
     if (person && person->InTree && person->TreeNode) Focus(*person);
 }
 
+// The picker's grid can edit and delete persons too.
 void Ttre5show_f::PickAndFocus(int pickerKind) {
-    Tpersslctall picker(this, db_, pickerKind, focus_ ? focus_->ID() : 0);
-    picker.exec();
-    FocusIfInTree(db_.Person(picker.Result()));
+    int32_t chosen = 0;
+    const bool open = RunChildWindow([&] {
+        Tpersslctall picker(this, db_, pickerKind, focusNumber_);
+        picker.exec();
+        chosen = picker.Result();
+    });
+    if (open) FocusIfInTree(db_.Person(chosen));
 }
 
-// The editor may change or delete any person of the tree, so the tree is built again
-// afterwards; boxes never point at a person that is gone.
 void Ttre5show_f::EditFocusPerson() {
-    if (!focus_) return;
-    const int32_t focused = focus_->ID();
-    db_.CurrentPerson = focused;
-    OpenWindow(QStringLiteral("Tpersonedit"), this, kCompactEditor);
-    focus_ = nullptr;
-    if (!root_.InUse() || !BuildAndLayOut()) {
-        reject();
-        return;
-    }
-    setWindowTitle(ToQ(TreeCaption(tree_.Parm.Title, tree_.PersonCount)));
-    ResizeView();
-    tperson* again = db_.Person(focused);
-    Focus(again && again->InUse() && again->TreeNode ? *again : root_);
+    if (!FocusPerson()) return;
+    RunChildWindow([this] {
+        db_.CurrentPerson = focusNumber_;
+        OpenWindow(QStringLiteral("Tpersonedit"), this, kCompactEditor);
+    });
 }
 
 void Ttre5show_f::MousePressed(const QPoint& at, Qt::MouseButton button) {
@@ -426,8 +471,13 @@ void RegisterTreeWindow() {
         TreeState& tree = CurrentTree();
         if (preset == kHourglassPreset) PresetEditorTree(tree.Parm, Profile());
         if (preset == kCommonAncestorPreset) PresetCommonAncestorTree(tree.Parm, Profile());
-        Ttre5show_f window(owner, db, tree, *root);
-        if (window.Built()) window.exec();
+        // Persons edited from the tree become current; the caller gets its own person back.
+        const int32_t caller = db.CurrentPerson;
+        {
+            Ttre5show_f window(owner, db, tree, *root);
+            if (window.Built()) window.exec();
+        }
+        db.CurrentPerson = caller;
     });
 }
 

@@ -4,6 +4,7 @@
 // movable overview rectangle, a direction picker and moves between relatives.
 #include <QDialog>
 #include <QPixmap>
+#include <exception>
 #include <optional>
 
 #include "app/canvas.h"
@@ -44,7 +45,7 @@ public:
 
     // Makes the person the focus and centres the view on its box.
     void Focus(tperson& person);
-    tperson* FocusPerson() const { return focus_; }
+    tperson* FocusPerson() const;
     // The person whose box is under a point of the paint area.
     tperson* HitTest(const QPoint& at) const;
     const TreeViewport& Viewport() const { return viewport_; }
@@ -58,7 +59,15 @@ protected:
 
 private:
     bool BuildAndLayOut();
-    void LayOut();
+    // False, after telling the user and freeing the tree, when a limit stops the layout.
+    bool LayOut();
+    // After anything that may have changed the database: the tree is built again, or the
+    // window closes when its root is gone or the tree no longer fits. False when closed.
+    bool Rebuild();
+    // Runs a window that can reach the database (editor, picker), then rebuilds the tree.
+    template <class Run>
+    bool RunChildWindow(Run run);
+    void ReportTreeError(const std::exception& error);
     void ResizeView();
     void SetZoomMode(int mode);
     void ScrollBarsFromOrigin();
@@ -75,10 +84,11 @@ private:
 
     Database& db_;
     TreeState& tree_;
-    tperson& root_;
+    // Persons by record number: a person deleted meanwhile leaves no dangling reference.
+    int32_t rootNumber_;
     TreeViewport viewport_;
     CanvasFontSpec treeFont_;
-    tperson* focus_ = nullptr;
+    int32_t focusNumber_ = 0;
     QPoint press_;
     bool dragging_ = false;
     QPoint grab_;  // where in the overview rectangle it was taken

@@ -1,0 +1,18 @@
+#pragma once
+// Drawing a laid-out tree on paper or a print preview: every box with the paper box
+// style, the fan charts' rings and rotated lines, page stamps, and connectors that on a
+// poster stop at the page seams with the label of the page they continue on.
+#include "app/canvas.h"
+#include "trees/treepicturenumber.h"
+
+namespace kinreed {
+
+class Database;
+class TreeState;
+
+// One pass over every root with the parameter record's print scaling and origin (or
+// preview factors): lanes start at 1 and the fan rings are drawn once. `canvas` holds the
+// paper tree font at the scale of the pass. Sets every node's page and its person's page stamp.
+void PaintTreeOnPaper(TreeState& tree, const Database& db, Canvas& canvas, TreePictureLookup pictures);
+
+}  // namespace kinreed

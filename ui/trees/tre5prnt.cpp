@@ -1,0 +1,449 @@
+#include "trees/tre5prnt.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "app/helpviewer.h"
+#include "app/langcontrols.h"
+#include "app/langtext.h"
+#include "app/paintercanvas.h"
+#include "app/profile.h"
+#include "app/qtext.h"
+#include "app/textutil.h"
+#include "app/userinterface.h"
+#include "app/windowbounds.h"
+#include "app/windowopeners.h"
+#include "data/database.h"
+#include "data/nameindex.h"
+#include "entry/persslctall.h"
+#include "entry/pickerlist.h"
+#include "entry/picturelibrary.h"
+#include "reports/listparm.h"
+#include "reports/printmargins.h"
+#include "reports/qtprinterdevice.h"
+#include "trees/buildtree.h"
+#include "trees/directionbox.h"
+#include "trees/pageselect.h"
+#include "trees/paperdrawing.h"
+#include "trees/paperlayout.h"
+#include "trees/paperpreview.h"
+#include "trees/treelayouterror.h"
+#include "trees/treelimits.h"
+#include "trees/treepicture.h"
+#include "trees/treepresets.h"
+#include "trees/treestate.h"
+
+namespace kinreed {
+
+namespace {
+
+enum ButtonTag { kCloseTag = 460, kHelpTag = 85, kPrintTag = 136, kSetupTag = 138, kFontTag = 139, kPageTag = 141,
+                 kAllTag = 142, kFindTag = 189, kPdfTag = 2150 };
+constexpr int kErrorCaption = 48, kPersonsText = 69, kPageText = 155, kSheetsText = 251;
+constexpr int kManySheetsText = 2151, kPrintCaption = 136;
+constexpr int kHelpContext = 15, kWindowSlot = 5;
+constexpr int kPaperTreeFont = 2, kHeadingFont = 3;
+constexpr int kTreeFontDefaultPoints = 8, kHeadingDefaultPoints = 14;
+constexpr int kTitleShown = 35, kPageFrame = 34, kTreeIndex = 25;
+constexpr int kTreeMargins = 2;
+constexpr int32_t kManySheets = 1000;  // a poster this large asks before it prints
+constexpr int kTreeIndexReport = 97, kIndexSortKind = 8;
+constexpr int kCommonAncestorPreset = 22;
+
+QImage MeasuringImage(const QPrinter& printer) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 39.37;
+    image.setDotsPerMeterX(static_cast<int>(std::lround(printer.logicalDpiX() * kInchesPerMetre)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(printer.logicalDpiY() * kInchesPerMetre)));
+    return image;
+}
+
+CanvasFontSpec Scaled(CanvasFontSpec font, double factor, int least) {
+    font.height = -std::max(least, static_cast<int>(std::lround(std::abs(font.height) * factor)));
+    return font;
+}
+
+// A PDF file gets every sheet, without asking for a range.
+class WholeDocumentDevice : public QtPrinterDevice {
+public:
+    using QtPrinterDevice::QtPrinterDevice;
+    std::optional<PageRange> AskPageRange(int32_t) override { return PageRange{}; }
+};
+
+}  // namespace
+
+Ttre5print_f::Ttre5print_f(QWidget* owner, Database& db, TreeState& tree, tperson& root)
+    : QDialog(owner),
+      Panel1(new QWidget(this)),
+      pbox(new QWidget(this)),
+      dirx(new DirectionBox(Panel1)),
+      numpers(new QLabel(this)),
+      numpages(new QLabel(this)),
+      fontname(new QLabel(this)),
+      fontsize(new QLabel(this)),
+      db_(db),
+      tree_(tree),
+      rootNumber_(root.ID()),
+      printer_(QPrinter::HighResolution) {
+    setWindowTitle(ToQ(tree_.Parm.Title));
+    SetHelpContext(this, kHelpContext);
+    UseDefaultPrinter(printer_);
+    if (printer_.outputFormat() == QPrinter::PdfFormat) printer_.setResolution(600);
+    auto* tools = new QHBoxLayout(Panel1);
+    tools->setContentsMargins(4, 2, 4, 2);
+    for (int tag : {kCloseTag, kHelpTag, kPrintTag, kPdfTag, kSetupTag, kFontTag, kPageTag, kAllTag, kFindTag}) {
+        auto* button = new TLangSpeedButton(tag, Panel1);
+        connect(button, &QToolButton::clicked, this, [this, tag] { ButtonClick(tag); });
+        tools->addWidget(button);
+    }
+    tools->addStretch(1);
+    tools->addWidget(dirx);
+    pbox->setAttribute(Qt::WA_OpaquePaintEvent);
+    pbox->installEventFilter(this);
+    pbox->setMinimumSize(200, 150);
+    auto* status = new QHBoxLayout;
+    for (QLabel* panel : {numpers, numpages, fontname, fontsize}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status->addWidget(panel, 1);
+    }
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Panel1);
+    column->addWidget(pbox, 1);
+    column->addLayout(status);
+
+    resize(900, 680);
+    RestoreWindowBounds(this, kWindowSlot);
+    tree_.Parm.BoxStyle = Profile().TreeArray(2);
+    tree_.Parm.CurrentPage = 1;
+    tree_.Parm.PrintScaling = 1;
+    dirx->SetDirection(tree_.Parm.Direction);
+    dirx->setVisible(tree_.Parm.Kind != 5 && tree_.Parm.Kind != 6);
+    dirx->OnChange = [this](int32_t direction) {
+        tree_.Parm.Direction = direction;
+        if (laidOut_ && !LayOut()) reject();
+        pbox->update();
+    };
+    try {
+        BuildTree(tree_, db_, root, tree_.Parm.Kind, tree_.Parm.Generations);
+        built_ = LayOut();
+    } catch (const TreeLimitError& error) {
+        tree_.FreeTree();
+        UI().ShowMessage(LangText(kErrorCaption), error.what());
+    }
+}
+
+Ttre5print_f::~Ttre5print_f() { tree_.FreeTree(); }
+
+void Ttre5print_f::done(int result) {
+    SaveWindowBounds(this, kWindowSlot);
+    QDialog::done(result);
+}
+
+TreePrintFonts Ttre5print_f::Fonts() const {
+    return {PaperFontSpec(Profile().Font(kPaperTreeFont), printer_.logicalDpiY(), kTreeFontDefaultPoints),
+            PaperFontSpec(Profile().Font(kHeadingFont), printer_.logicalDpiY(), kHeadingDefaultPoints)};
+}
+
+bool Ttre5print_f::LayOut() {
+    UI().SetBusyCursor(true);
+    bool done = false;
+    try {
+        QImage image = MeasuringImage(printer_);
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        const TreePrintFonts fonts = Fonts();
+        canvas.SetFont(fonts.heading);
+        PaperSetup setup;
+        setup.headingTextHeight = canvas.TextHeight("A");
+        canvas.SetFont(fonts.tree);
+        setup.width = printer_.width();
+        setup.height = printer_.height();
+        setup.widthMm = setup.width * 25.4 / printer_.logicalDpiX();
+        setup.heightMm = setup.height * 25.4 / printer_.logicalDpiY();
+        const PrintMargins margins(Profile().MarginRecord(kTreeMargins));
+        setup.topMm = margins.Top(), setup.bottomMm = margins.Bottom();
+        setup.leftMm = margins.Left(), setup.rightMm = margins.Right();
+        LayoutTreeOnPaper(tree_, db_, canvas, KeywordPictureTest(db_, PictureCategory), setup);
+        laidOut_ = done = true;
+    } catch (const TreeLimitError& error) {
+        tree_.FreeTree();
+        laidOut_ = false;
+        UI().ShowMessage(LangText(kErrorCaption), error.what());
+    } catch (const TreeLayoutError& error) {
+        tree_.FreeTree();
+        laidOut_ = false;
+        UI().ShowMessage(LangText(kErrorCaption), error.what());
+    }
+    UI().SetBusyCursor(false);
+    ShowStatus();
+    return done;
+}
+
+void Ttre5print_f::ShowSheet(int32_t sheet) {
+    tree_.Parm.CurrentPage = sheet;
+    mode_ = 2;
+    pbox->update();
+    ShowStatus();
+}
+
+void Ttre5print_f::ShowAllSheets() {
+    mode_ = 1;
+    pbox->update();
+    ShowStatus();
+}
+
+void Ttre5print_f::ShowStatus() {
+    const ttre2parm& parm = tree_.Parm;
+    const int32_t sheets = parm.PagesAcross * parm.PagesDown;
+    numpers->setText(QString::number(tree_.PersonCount) + LangQ(kPersonsText));
+    const FontDesc font = Profile().Font(kPaperTreeFont);
+    fontname->setText(QStringLiteral("Font : ") + ToQ(font.name));
+    fontsize->setText(QString::number(font.size > 0 ? font.size : kTreeFontDefaultPoints) + QStringLiteral(" point"));
+    QString pages = mode_ == 2 ? LangQ(kPageText) + QString::number(parm.CurrentPage) + QStringLiteral("/") +
+                                     QString::number(sheets)
+                               : QString::number(sheets) + LangQ(kSheetsText);
+    if (parm.PageReferences && parm.Option(kTreeIndex)) pages += QStringLiteral("+index");
+    numpages->setText(pages);
+}
+
+void Ttre5print_f::PaintPreview() {
+    QPainter painter(pbox);
+    painter.fillRect(pbox->rect(), palette().color(QPalette::Mid));
+    if (!laidOut_ || printing_) return;
+    ttre2parm& parm = tree_.Parm;
+    PainterCanvas canvas(painter);
+    const TreePrintFonts fonts = Fonts();
+    const int32_t across = std::max(1, parm.PagesAcross), down = std::max(1, parm.PagesDown);
+    double factor = 1;
+    if (mode_ == 1) {
+        SetAllSheetsPreview(tree_, pbox->width(), pbox->height());
+        parm.PrintScaling = 1;
+        factor = parm.PrintFactors[1];
+        const CanvasRect first = PreviewSheetRect(parm, 1), last = PreviewSheetRect(parm, across * down);
+        painter.fillRect(QRect(first.left + 10, last.bottom, last.right - first.left, 10), Qt::darkGray);
+        painter.fillRect(QRect(last.right, first.top + 10, 10, last.bottom - first.top), Qt::darkGray);
+        canvas.SetFont(Scaled(fonts.tree, std::min(1.0, factor * 4), 2));
+        for (int32_t sheet = 1; sheet <= across * down; ++sheet) {
+            const CanvasRect rect = PreviewSheetRect(parm, sheet);
+            canvas.SetBrush(kWhite);
+            canvas.SetPen(kBlack, 1);
+            canvas.Rectangle(rect);
+            if (across * down <= 2000) {
+                canvas.SetBrush(std::nullopt);
+                canvas.TextOut(rect.left + 1, rect.top + 1, std::to_string(sheet));
+            }
+        }
+        canvas.SetFont(Scaled(fonts.tree, factor, 2));
+    } else {
+        SetOneSheetPreview(tree_, pbox->width(), pbox->height());
+        parm.PrintScaling = 2;
+        factor = parm.PrintFactors[3];
+        const QRect sheet(parm.OffsetX, parm.OffsetY, static_cast<int>(std::lround(parm.PageWidth * factor)),
+                          static_cast<int>(std::lround(parm.PageHeight * parm.PrintFactors[4])));
+        painter.fillRect(sheet.translated(10, 10), Qt::darkGray);
+        painter.fillRect(sheet, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawRect(sheet);
+        painter.setClipRect(sheet);
+        const int32_t page = parm.CurrentPage;
+        parm.OffsetX -= static_cast<int32_t>(std::lround(((page - 1) % across) * parm.PageWidth * factor));
+        parm.OffsetY -= static_cast<int32_t>(std::lround(((page - 1) / across) * parm.PageHeight * parm.PrintFactors[4]));
+        canvas.SetFont(Scaled(fonts.tree, factor, 1));
+    }
+    PaintTreeOnPaper(tree_, db_, canvas, KeywordPictureLookup(db_, PictureCategory));
+    painted_ = parm;
+    if (parm.Option(kTitleShown) && parm.OutputMode != 20 && !parm.Title.empty()) {
+        canvas.SetFont(Scaled(fonts.heading, factor, 1));
+        canvas.SetBrush(std::nullopt);
+        const int width = canvas.TextWidth(parm.Title);
+        const int middle = mode_ == 1 ? parm.OriginX + static_cast<int>(std::lround(tree_.Layout.TotalWidth * factor / 2))
+                                      : parm.OffsetX + static_cast<int>(std::lround(across * parm.PageWidth * factor / 2));
+        canvas.TextOut(middle - width / 2, mode_ == 1 ? parm.OriginY : parm.OffsetY, parm.Title);
+    }
+    if (mode_ == 1 && parm.OutputMode == 10 && parm.Option(kPageFrame)) {
+        canvas.SetBrush(std::nullopt);
+        canvas.SetPen(kBlack, 1);
+        canvas.Rectangle({parm.OriginX, parm.OriginY,
+                          parm.OriginX + static_cast<int>(std::lround(tree_.Layout.TotalWidth * parm.PrintFactors[1])),
+                          parm.OriginY + static_cast<int>(std::lround(tree_.Layout.TotalHeight * parm.PrintFactors[2]))});
+    }
+    if (mode_ == 1 && highlighted_ > 0 && highlighted_ <= across * down) {
+        const CanvasRect rect = PreviewSheetRect(parm, highlighted_);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::white);
+    }
+}
+
+void Ttre5print_f::ButtonClick(int tag) {
+    switch (tag) {
+        case kCloseTag: reject(); break;
+        case kHelpTag: ShowHelpTopic(kHelpContext); break;
+        case kPrintTag: Print(); break;
+        case kPdfTag: {
+            const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("*.pdf"));
+            if (!file.isEmpty()) SaveAsPdf(file);
+            break;
+        }
+        case kSetupTag: PrinterSetup(); break;
+        case kFontTag: ChooseFont(); break;
+        case kPageTag: {
+            Tpageselect picker(this, tree_.Parm.CurrentPage);
+            if (picker.exec() == QDialog::Accepted) ShowSheet(picker.Page());
+            break;
+        }
+        case kAllTag: ShowAllSheets(); break;
+        case kFindTag: PickPerson(); break;
+        default: break;
+    }
+}
+
+void Ttre5print_f::PickPerson() {
+    Tpersslctall picker(this, db_, kPickVisited, rootNumber_);
+    picker.exec();
+    const tperson* person = db_.Person(picker.Result());
+    if (!person || !person->InUse() || !person->TreeNode || !tree_.Intact()) return;
+    const int32_t sheet = person->TreeNode->Page;
+    if (mode_ == 1) {
+        highlighted_ = sheet;
+        pbox->update();
+    } else {
+        ShowSheet(sheet);
+    }
+}
+
+void Ttre5print_f::ChooseFont() {
+    FontDesc before = Profile().Font(kPaperTreeFont);
+    QFont start(before.name.empty() ? QStringLiteral("Arial") : ToQ(before.name), before.size > 0 ? before.size : kTreeFontDefaultPoints);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, this, QString(), QFontDialog::ScalableFonts);
+    if (!ok) return;
+    before.name = FromQ(chosen.family()).substr(0, 31);
+    before.size = chosen.pointSize();
+    before.height = -((chosen.pointSize() * 96 + 36) / 72);
+    Profile().SetFont(kPaperTreeFont, before);
+    tree_.Parm.CurrentPage = 1;
+    if (!LayOut()) reject();
+    pbox->update();
+}
+
+void Ttre5print_f::PrinterSetup() {
+    QPageSetupDialog dialog(&printer_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!LayOut()) reject();
+    pbox->update();
+}
+
+void Ttre5print_f::Print() {
+    ttre2parm& parm = tree_.Parm;
+    const int32_t sheets = parm.PagesAcross * parm.PagesDown;
+    if (sheets <= 0) return;
+    if (sheets >= kManySheets &&
+        UI().AskYesNo(LangText(kPrintCaption), WithNumbers(LangText(kManySheetsText), {sheets})) != Answer::Yes)
+        return;
+    highlighted_ = 0;
+    const int mode = mode_;
+    printing_ = true;
+    {
+        QtPrinterDevice device(printer_, this);
+        taprintout printout(tree_, db_, Fonts(), KeywordPictureLookup(db_, PictureCategory));
+        printout.Print(device);
+    }
+    printing_ = false;
+    mode_ = mode;
+    if (!LayOut()) {
+        reject();
+        return;
+    }
+    if (parm.PageReferences && parm.Option(kTreeIndex)) OpenTreeIndex();
+    pbox->update();
+}
+
+bool Ttre5print_f::SaveAsPdf(const QString& fileName) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setResolution(printer_.resolution());
+    pdf.setPageLayout(printer_.pageLayout());
+    pdf.setOutputFileName(fileName);
+    printing_ = true;
+    {
+        WholeDocumentDevice device(pdf, this);
+        taprintout printout(tree_, db_, Fonts(), KeywordPictureLookup(db_, PictureCategory));
+        printout.Print(device);
+    }
+    printing_ = false;
+    const bool laid = LayOut();
+    pbox->update();
+    return laid && QFileInfo::exists(fileName);
+}
+
+// The persons of the poster by name, each once, with the sheet its box is on.
+void Ttre5print_f::OpenTreeIndex() {
+    std::map<std::string, tperson*> byName;
+    for (const tgeneration& g : tree_.Generations)
+        for (const TreeMember& member : g.Members) {
+            tperson* person = tree_.LivePerson(*member.Node);
+            if (!person || person == &tree_.BlankPerson) continue;
+            person->PageStamp = tree_.Parm.PageOffset + member.Node->Page;
+            byName.emplace(PersonSortText(db_, *person, kIndexSortKind) + '\x01' + std::to_string(person->ID()), person);
+        }
+    tlistparm& job = Job();
+    job.Items.clear();
+    for (const auto& [key, person] : byName) job.Items.push_back({key, person, 0});
+    job.StartPerson = db_.Person(rootNumber_);
+    OpenWindow(QStringLiteral("Tlistwind5_f"), this, kTreeIndexReport);
+}
+
+bool Ttre5print_f::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != pbox) return false;
+    switch (event->type()) {
+        case QEvent::Paint: PaintPreview(); return true;
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mode_ != 1 || mouse->button() != Qt::LeftButton) return true;
+            const QPoint at = mouse->position().toPoint();
+            if (const int32_t sheet = PreviewSheetAt(painted_, at.x(), at.y())) ShowSheet(sheet);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) ShowAllSheets();
+            return true;
+        default: return false;
+    }
+}
+
+void RegisterTreePrintWindow() {
+    // The argument names who opens it: the tree settings (0), which have set the parameter
+    // record, or the common ancestors (22), whose tree prints on sheets.
+    RegisterWindow(QStringLiteral("Ttre5print_f"), [](QWidget* owner, int preset) {
+        Database& db = DB();
+        tperson* root = db.Person(db.CurrentPerson);
+        if (!root || !root->InUse()) return;
+        TreeState& tree = CurrentTree();
+        if (preset == kCommonAncestorPreset) {
+            PresetCommonAncestorTree(tree.Parm, Profile());
+            tree.Parm.OutputMode = 10;
+        }
+        const int32_t caller = db.CurrentPerson;
+        {
+            Ttre5print_f window(owner, db, tree, *root);
+            if (window.Built()) window.exec();
+        }
+        db.CurrentPerson = caller;
+    });
+}
+
+}  // namespace kinreed
