@@ -3,6 +3,7 @@
 #include "reports/children.h"
 #include "reports/comanc.h"
 #include "reports/commondata.h"
+#include "reports/diagram.h"
 #include "reports/familygrp.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
@@ -13,6 +14,7 @@
 #include "reports/prtlist.h"
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
+#include "reports/timelinereport.h"
 #include "reports/yellow.h"
 
 namespace kinreed {
@@ -45,6 +47,8 @@ std::unique_ptr<tskelprint> MakeReport(std::string_view title, tlistparm& job, c
         case 92: return Make<tcomanc>(title, job, db, pages, pictures);
         case 93: return Make<tlistgeno>(title, job, db, pages, pictures);
         case 94: return Make<tlistgen>(title, job, db, pages, pictures);
+        case 96: return Make<ttimeline>(title, job, db, pages, pictures);
+        case 99: return Make<tdiagram>(title, job, db, pages, pictures);
         default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "reports/children.h"
 #include "reports/comanc.h"
 #include "reports/commondata.h"
+#include "reports/diagram.h"
 #include "reports/familygrp.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
@@ -19,6 +20,7 @@
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
 #include "reports/reportkinds.h"
+#include "reports/timelinereport.h"
 #include "reports/yellow.h"
 
 namespace kinreed {
@@ -59,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{13, &typeid(tnameindex), true}, KindCase{14, nullptr, true},
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},
-                      KindCase{94, &typeid(tlistgen), true}, KindCase{96, nullptr, false},
-                      KindCase{97, nullptr, false}, KindCase{98, nullptr, true}, KindCase{99, nullptr, false},
+                      KindCase{94, &typeid(tlistgen), true}, KindCase{96, &typeid(ttimeline), false},
+                      KindCase{97, nullptr, false}, KindCase{98, nullptr, true}, KindCase{99, &typeid(tdiagram), false},
                       KindCase{115, nullptr, false}));
 
 using ReportKindTableTest = test::KindReportTest;
