@@ -13,6 +13,8 @@
 #include "exchange/exportwindow.h"
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
+#include "tools/calendar.h"
+#include "tools/statstup.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
 
@@ -34,6 +36,8 @@ void RegisterAllWindows() {
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
+    RegisterStatisticsWindows();
+    RegisterCalendarWindow();
 }
 
 }  // namespace kinreed
