@@ -39,6 +39,8 @@ void PrintHelp(std::ostream& out) {
            "  report DB KIND OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
            "                       report kind KIND of database DB written to OUT as RTF;\n"
            "                       the kind and the pages as JSON\n"
+           "  stats DB             the figures of every statistic of DB as JSON\n"
+           "  calendar DB YYYY-MM  the birthdays and wedding anniversaries of one month as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
     if (command == "report") return kinreed::cli::RunReport(args, std::cout, std::cerr);
+    if (command == "stats") return kinreed::cli::RunStats(args, std::cout, std::cerr);
+    if (command == "calendar") return kinreed::cli::RunCalendar(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-charts-dev libqt6svg6
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
 )

@@ -5,6 +5,7 @@
 #include "reports/comanc.h"
 #include "reports/commondata.h"
 #include "reports/commonindex.h"
+#include "reports/diagram.h"
 #include "reports/familygrp.h"
 #include "reports/formprint.h"
 #include "reports/index.h"
@@ -16,6 +17,7 @@
 #include "reports/prtlist.h"
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
+#include "reports/timelinereport.h"
 #include "reports/treeindex.h"
 #include "reports/validatereport.h"
 #include "reports/yellow.h"
@@ -52,8 +54,10 @@ std::unique_ptr<tskelprint> MakeReport(std::string_view title, tlistparm& job, c
         case 92: return Make<tcomanc>(title, job, db, pages, pictures);
         case 93: return Make<tlistgeno>(title, job, db, pages, pictures);
         case 94: return Make<tlistgen>(title, job, db, pages, pictures);
+        case 96: return Make<ttimeline>(title, job, db, pages, pictures);
         case 97: return Make<ttree_index>(title, job, db, pages, pictures);
         case 98: return Make<tvalidate>(title, job, db, pages, pictures);
+        case 99: return Make<tdiagram>(title, job, db, pages, pictures);
         case 115: return Make<tcommonindex>(title, job, db, pages, pictures);
         default: return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "reports/comanc.h"
 #include "reports/commondata.h"
 #include "reports/commonindex.h"
+#include "reports/diagram.h"
 #include "reports/familygrp.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
@@ -21,6 +22,7 @@
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
 #include "reports/reportkinds.h"
+#include "reports/timelinereport.h"
 #include "reports/treeindex.h"
 #include "reports/validatereport.h"
 #include "reports/yellow.h"
@@ -63,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{13, &typeid(tnameindex), true}, KindCase{14, &typeid(tbook), true},
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},
-                      KindCase{94, &typeid(tlistgen), true}, KindCase{96, nullptr, false},
+                      KindCase{94, &typeid(tlistgen), true}, KindCase{96, &typeid(ttimeline), false},
                       KindCase{97, &typeid(ttree_index), false}, KindCase{98, &typeid(tvalidate), true},
-                      KindCase{99, nullptr, false}, KindCase{115, &typeid(tcommonindex), false}));
+                      KindCase{99, &typeid(tdiagram), false}, KindCase{115, &typeid(tcommonindex), false}));
 
 using ReportKindTableTest = test::KindReportTest;
 

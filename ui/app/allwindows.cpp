@@ -15,6 +15,8 @@
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
 #include "reports/listwind5.h"
+#include "tools/calendar.h"
+#include "tools/statstup.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
 #include "trees/margadj.h"
@@ -44,6 +46,8 @@ void RegisterAllWindows() {
     RegisterDateConversionWindow();
     RegisterReportWindow();
     RegisterFormDesignerWindow();
+    RegisterStatisticsWindows();
+    RegisterCalendarWindow();
 }
 
 }  // namespace kinreed
