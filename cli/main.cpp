@@ -32,6 +32,12 @@ void PrintHelp(std::ostream& out) {
            "  validate DB [--repair OUT.ge6]\n"
            "                       the link problems and the data validation's problems of DB as\n"
            "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
+           "  backup DB DIR [--medium-size BYTES]\n"
+           "                       write DB as a backup set: medium 1 in DIR, medium n in DIR/n,\n"
+           "                       BYTES the room on each medium; the files as JSON\n"
+           "  restore DIR/NAME.1 OUT.ge6\n"
+           "                       read the backup set starting with DIR/NAME.1 (its media checked\n"
+           "                       whole first) and write it to OUT.ge6; the counts as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -56,6 +62,8 @@ int main(int argc, char** argv) {
     if (command == "export-html") return kinreed::cli::RunExportHtml(args, std::cout, std::cerr);
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
+    if (command == "backup") return kinreed::cli::RunBackup(args, std::cout, std::cerr);
+    if (command == "restore") return kinreed::cli::RunRestore(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;
