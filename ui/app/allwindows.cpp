@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 
+#include "app/profedit.h"
 #include "check/commnanc.h"
 #include "check/datafind.h"
 #include "check/dbvalid.h"
@@ -10,6 +11,7 @@
 #include "entry/familyedit.h"
 #include "entry/pedit.h"
 #include "entry/personedit.h"
+#include "exchange/diskback.h"
 #include "exchange/exportwindow.h"
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
@@ -34,6 +36,8 @@ void RegisterAllWindows() {
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
+    RegisterDiskBackupWindow();
+    RegisterSettingsWindow();
 }
 
 }  // namespace kinreed
