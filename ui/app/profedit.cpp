@@ -108,7 +108,7 @@ Tprofeditfm::Tprofeditfm(QWidget* owner, Database& db, const std::array<int32_t,
     layout->addWidget(pagec, 1);
     layout->addLayout(buttons);
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-    resize(580, 420);
+    resize(760, 440);
 
     for (const char* symbol : kFixedSymbols) fixprefix->addItem(ToQ(symbol));
     fixprefix->setCurrentRow(0);

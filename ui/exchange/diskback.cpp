@@ -92,13 +92,15 @@ Tdiskback_f::Tdiskback_f(QWidget* owner, Database& db)
     layout->addLayout(drives);
     layout->addLayout(direction);
     layout->addLayout(deleting);
-    layout->addWidget(readlist, 1);
+    layout->addWidget(readlist, 3);
+    layout->addStretch(1);
     layout->addLayout(gauges);
     layout->addLayout(buttons);
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     resize(460, 400);
 
     FillDrives();
+    backupbut->setChecked(true);
     connect(drivecombo, &QComboBox::activated, this, [this] { DriveChanged(); });
     connect(backupbut, &QRadioButton::toggled, this, [this] { DirectionChanged(); });
     connect(restorebut, &QRadioButton::toggled, this, [this] { DirectionChanged(); });
