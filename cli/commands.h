@@ -20,5 +20,7 @@ int RunValidate(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunReport(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunStats(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCalendar(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunBackup(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunRestore(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

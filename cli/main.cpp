@@ -41,6 +41,12 @@ void PrintHelp(std::ostream& out) {
            "                       the kind and the pages as JSON\n"
            "  stats DB             the figures of every statistic of DB as JSON\n"
            "  calendar DB YYYY-MM  the birthdays and wedding anniversaries of one month as JSON\n"
+           "  backup DB DIR [--medium-size BYTES]\n"
+           "                       write DB as a backup set: medium 1 in DIR, medium n in DIR/n,\n"
+           "                       BYTES the room on each medium; the files as JSON\n"
+           "  restore DIR/NAME.1 OUT.ge6\n"
+           "                       read the backup set starting with DIR/NAME.1 (its media checked\n"
+           "                       whole first) and write it to OUT.ge6; the counts as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -68,6 +74,8 @@ int main(int argc, char** argv) {
     if (command == "report") return kinreed::cli::RunReport(args, std::cout, std::cerr);
     if (command == "stats") return kinreed::cli::RunStats(args, std::cout, std::cerr);
     if (command == "calendar") return kinreed::cli::RunCalendar(args, std::cout, std::cerr);
+    if (command == "backup") return kinreed::cli::RunBackup(args, std::cout, std::cerr);
+    if (command == "restore") return kinreed::cli::RunRestore(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

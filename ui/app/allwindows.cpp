@@ -1,5 +1,6 @@
 #include "app/allwindows.h"
 
+#include "app/profedit.h"
 #include "check/commnanc.h"
 #include "check/datafind.h"
 #include "check/dbvalid.h"
@@ -11,6 +12,7 @@
 #include "entry/familyedit.h"
 #include "entry/pedit.h"
 #include "entry/personedit.h"
+#include "exchange/diskback.h"
 #include "exchange/exportwindow.h"
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
@@ -48,6 +50,8 @@ void RegisterAllWindows() {
     RegisterFormDesignerWindow();
     RegisterStatisticsWindows();
     RegisterCalendarWindow();
+    RegisterDiskBackupWindow();
+    RegisterSettingsWindow();
 }
 
 }  // namespace kinreed
