@@ -32,6 +32,12 @@ void PrintHelp(std::ostream& out) {
            "  validate DB [--repair OUT.ge6]\n"
            "                       the link problems and the data validation's problems of DB as\n"
            "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
+           "  merge DB OTHER OUT.ge6\n"
+           "                       every record of database OTHER added after those of DB, written\n"
+           "                       to OUT.ge6; the records added as JSON\n"
+           "  duplicates DB [--criterion 2|3|4]\n"
+           "                       the persons of DB sharing a first name (2), last name (3) or\n"
+           "                       full name (4, the default), ignoring case, as groups and pairs\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -56,6 +62,8 @@ int main(int argc, char** argv) {
     if (command == "export-html") return kinreed::cli::RunExportHtml(args, std::cout, std::cerr);
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
+    if (command == "merge") return kinreed::cli::RunMerge(args, std::cout, std::cerr);
+    if (command == "duplicates") return kinreed::cli::RunDuplicates(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;
