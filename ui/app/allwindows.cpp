@@ -3,8 +3,10 @@
 #include "check/commnanc.h"
 #include "check/datafind.h"
 #include "check/dbvalid.h"
+#include "check/pcompare.h"
 #include "check/validdat.h"
 #include "data/dateconv.h"
+#include "data/dbmergewin.h"
 #include "entry/cdated.h"
 #include "entry/editor2.h"
 #include "entry/familyedit.h"
@@ -34,6 +36,8 @@ void RegisterAllWindows() {
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
+    RegisterPersonCompareWindow();
+    RegisterDatabaseMergeWindow();
 }
 
 }  // namespace kinreed
