@@ -22,5 +22,7 @@ int RunStats(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCalendar(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunBackup(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunRestore(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunMerge(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunDuplicates(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

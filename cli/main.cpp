@@ -47,6 +47,12 @@ void PrintHelp(std::ostream& out) {
            "  restore DIR/NAME.1 OUT.ge6\n"
            "                       read the backup set starting with DIR/NAME.1 (its media checked\n"
            "                       whole first) and write it to OUT.ge6; the counts as JSON\n"
+           "  merge DB OTHER OUT.ge6\n"
+           "                       every record of database OTHER added after those of DB, written\n"
+           "                       to OUT.ge6; the records added as JSON\n"
+           "  duplicates DB [--criterion 2|3|4]\n"
+           "                       the persons of DB sharing a first name (2), last name (3) or\n"
+           "                       full name (4, the default), ignoring case, as groups and pairs\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -76,6 +82,8 @@ int main(int argc, char** argv) {
     if (command == "calendar") return kinreed::cli::RunCalendar(args, std::cout, std::cerr);
     if (command == "backup") return kinreed::cli::RunBackup(args, std::cout, std::cerr);
     if (command == "restore") return kinreed::cli::RunRestore(args, std::cout, std::cerr);
+    if (command == "merge") return kinreed::cli::RunMerge(args, std::cout, std::cerr);
+    if (command == "duplicates") return kinreed::cli::RunDuplicates(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

@@ -63,6 +63,12 @@ bool OpenDatabase(Database& db);
 void OpenAutoDatabase(Database& db);
 // Reads a whole database file image into the (freed) database.
 LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string* problem = nullptr);
+// Reads a database file image of any version into `db` (freed first) for a tool that takes its
+// records over: the program's settings and the busy message are left alone, and no index or title
+// list is built. An older file's pictures kept inside it cannot be carried over: they are dropped
+// and counted in `droppedPictures`. Its dates stay in the format its header names.
+LoadResult ReadDatabaseRecords(Database& db, const std::string& bytes, int* droppedPictures = nullptr,
+                               std::string* problem = nullptr);
 // The bytes of the database file.
 std::string WriteDatabaseBytes(Database& db);
 // Saves over CurrentFileName through the temporary and backup files; false on failure.

@@ -25,6 +25,7 @@ using namespace detail;
 namespace {
 
 constexpr uint16_t kHighestDateFormat = 9;
+constexpr int kAutoOpenOption = 3;
 
 // What a file of an older version leaves to do once its lists are read.
 struct OldFileImage {
@@ -105,6 +106,8 @@ void ConvertOldFile(Database& db, const OldFileImage& image) {
     if (image.Layout == OldLayout::Version5555) return;
     UI().ConvertOldDatabase(db.CurrentFileName, WithCurrentExtension(db.CurrentFileName),
                             [&](const PictureConverter& convert) { return ConvertOldRecords(db, image.Pictures, convert); });
+    // Opened automatically, the old file would be converted again at every start.
+    Profile().SetOptionFlag(kAutoOpenOption, false);
 }
 
 // Loads CurrentFileName; on failure the database is left new and empty, the file untouched.
@@ -172,6 +175,23 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     db.CurrentGridRow = db.Header.GridRow();
     RebuildTodayText();
     if (renumbered) db.Modified = true;  // saved with the numbers its links mean
+    return LoadResult::Loaded;
+}
+
+LoadResult ReadDatabaseRecords(Database& db, const std::string& bytes, int* droppedPictures, std::string* problem) {
+    db.FreeAll();
+    std::optional<OldFileImage> old;
+    try {
+        old = ReadDatabaseImage(db, bytes);
+    } catch (const CorruptData& e) {
+        if (problem) *problem = e.what();
+        db.FreeAll();
+        ResetDatabaseHeader(db);
+        return LoadResult::Damaged;
+    }
+    int dropped = 0;
+    if (old && old->Layout != OldLayout::Version5555) dropped = ConvertOldRecords(db, old->Pictures, {});
+    if (droppedPictures) *droppedPictures = dropped;
     return LoadResult::Loaded;
 }
 

@@ -95,6 +95,16 @@ void tlistpers::RebuildIndex(Database& db, int kind) {
     UI().HideBusyMessage();
 }
 
+void tlistpers::Fill(const Database& db, int kind, const std::vector<int32_t>& persons) {
+    kind_ = kind;
+    entries_.clear();
+    entries_.reserve(persons.size());
+    for (int32_t number : persons)
+        if (const tperson* person = db.Person(number); person && person->InUse())
+            entries_.push_back({PersonSortText(db, *person, kind_), number});
+    Sort();
+}
+
 void tlistpers::Sort() {
     // Each key is folded to upper case once; comparing the folded bytes orders exactly as
     // CompareIgnoreCase does, without folding every character again in every comparison.

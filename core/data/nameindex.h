@@ -31,6 +31,9 @@ public:
 
     // kind < 99 makes it the current kind and the profile's sort mode; 99 keeps the current kind.
     void RebuildIndex(Database& db, int kind);
+    // A list of its own over the given persons (those in use) under keys of `kind`; the profile's
+    // sort mode stays as it is.
+    void Fill(const Database& db, int kind, const std::vector<int32_t>& persons);
     void AddToIndex(const Database& db, const tperson& person);
     void UpdateInIndex(const Database& db, const tperson& person);
     void RemoveFromIndex(int32_t person);

@@ -5,7 +5,6 @@
 
 #include "app/dates.h"
 #include "app/langtext.h"
-#include "app/profile.h"
 #include "data/database.h"
 #include "data/personfields.h"
 
@@ -14,7 +13,6 @@ namespace kinreed {
 namespace {
 
 constexpr int kFamilyPictureText = 832;
-constexpr int kAutoOpenOption = 3;
 
 class PictureMover {
 public:
@@ -80,8 +78,6 @@ int ConvertOldRecords(Database& db, const EmbeddedPictures& pictures, const Pict
         family.Ints[kFamilyRefCount] = static_cast<int32_t>(family.Refs.size());
     }
     db.Modified = true;
-    // Opened automatically, the old file would be converted again at every start.
-    Profile().SetOptionFlag(kAutoOpenOption, false);
     return mover.Dropped();
 }
 

@@ -24,7 +24,7 @@ struct PictureToConvert {
 // Once the lists are read: Living from the death date of every person in use, the pictures of
 // every person (their name and birth year) and family (language text 832, no year) through
 // `convert`, whose numbers replace the record's references (an empty converter drops them all),
-// Modified set and the profile's automatic opening switched off. Answers how many pictures were dropped.
+// Modified set. Answers how many pictures were dropped.
 int ConvertOldRecords(Database& db, const EmbeddedPictures& pictures, const PictureConverter& convert);
 
 }  // namespace kinreed

@@ -268,6 +268,23 @@ void tcomdatlist::Assign(std::vector<std::unique_ptr<tcomdat>> records) {
     RebuildTitleLists();
 }
 
+int32_t tcomdatlist::AppendRecord(std::unique_ptr<tcomdat> record) {
+    const uint16_t kind = record->Kind;
+    records_.push_back(std::move(record));
+    longTextSlots_.emplace_back();
+    const int32_t n = Count();
+    IndexTitle(n);
+    MarkLongTextStale(n);
+    MarkTitleListDirty(kind);
+    return n;
+}
+
+std::vector<std::unique_ptr<tcomdat>> tcomdatlist::TakeAll() {
+    std::vector<std::unique_ptr<tcomdat>> records = std::move(records_);
+    FreeAllShared();
+    return records;
+}
+
 void tcomdatlist::SetTitle(int32_t n, std::string_view text) {
     tcomdat& record = *records_[n - 1];
     UnindexTitle(n);

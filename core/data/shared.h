@@ -102,6 +102,10 @@ public:
     void FreeAllShared();
     // Replaces every record (loading); `records` become records 1..n.
     void Assign(std::vector<std::unique_ptr<tcomdat>> records);
+    // Appends a record as it is, kind and serial kept, no counter moved (database merge); returns its number.
+    int32_t AppendRecord(std::unique_ptr<tcomdat> record);
+    // Empties the list and hands its records over, in list order.
+    std::vector<std::unique_ptr<tcomdat>> TakeAll();
 
 private:
     // Where a record's long text sits in byLongText_.

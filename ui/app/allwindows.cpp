@@ -4,9 +4,11 @@
 #include "check/commnanc.h"
 #include "check/datafind.h"
 #include "check/dbvalid.h"
+#include "check/pcompare.h"
 #include "check/validdat.h"
 #include "data/dateconv.h"
 #include "designer/designer.h"
+#include "data/dbmergewin.h"
 #include "entry/cdated.h"
 #include "entry/editor2.h"
 #include "entry/familyedit.h"
@@ -52,6 +54,8 @@ void RegisterAllWindows() {
     RegisterCalendarWindow();
     RegisterDiskBackupWindow();
     RegisterSettingsWindow();
+    RegisterPersonCompareWindow();
+    RegisterDatabaseMergeWindow();
 }
 
 }  // namespace kinreed
