@@ -26,16 +26,6 @@ constexpr const char* kLabelSample = "999-MM";
 
 int32_t Round(double value) { return CheckedPosition(std::llround(value)); }
 
-void ResetGenerations(TreeState& tree, int32_t y) {
-    for (tgeneration& g : tree.Generations) {
-        g.Y = y;
-        g.X = 0;
-        g.MaxWidth = 0;
-        g.Level = 1;
-        g.MaxHeight = 0;
-    }
-}
-
 void Measure(TreeState& tree, Database& db, Canvas& canvas, const TreePictureTest& hasPicture) {
     BoxMeasurer measurer(tree, db, canvas, hasPicture);
     for (const auto& root : tree.Roots) measurer.MeasureNode(*root);
@@ -58,7 +48,7 @@ void LayoutSheets(TreeState& tree, Database& db, Canvas& canvas, const TreePictu
     const bool spread = parm.Option(kEvenlySpread);
     const bool horizontal = IsHorizontalDirection(parm.Direction);
     const int32_t heading = parm.HeadingHeight;
-    ResetGenerations(tree, spread ? 0 : TenMillimetres(tree));
+    ResetGenerationLayout(tree, spread ? 0 : TenMillimetres(tree));
     Measure(tree, db, canvas, hasPicture);
     SetQuarter(tree, canvas, spread ? 4 : 2);
     if (spread) {
@@ -156,7 +146,7 @@ void LayoutPoster(TreeState& tree, Database& db, Canvas& canvas, const TreePictu
     ttre2parm& parm = tree.Parm;
     parm.PageReferences = true;
     const bool spread = parm.Option(kEvenlySpread);
-    ResetGenerations(tree, spread ? TenMillimetres(tree) : 0);
+    ResetGenerationLayout(tree, spread ? TenMillimetres(tree) : 0);
     SetQuarter(tree, canvas, 2);
     Measure(tree, db, canvas, hasPicture);
     int32_t breadth = 0;

@@ -34,4 +34,14 @@ void PlaceGenerations(TreeState& tree, int32_t start) {
     (horizontal ? tree.Layout.TotalWidth : tree.Layout.TotalHeight) = CheckedPosition(at);
 }
 
+void ResetGenerationLayout(TreeState& tree, int32_t y) {
+    for (tgeneration& g : tree.Generations) {
+        g.Y = y;
+        g.X = 0;
+        g.MaxWidth = 0;
+        g.Level = 1;
+        g.MaxHeight = 0;
+    }
+}
+
 }  // namespace kinreed

@@ -12,4 +12,7 @@ class TreeState;
 // gap; the first generation placed starts at `start` (10 on the screen).
 void PlaceGenerations(TreeState& tree, int32_t start = 10);
 
+// Before measuring: every generation's frontiers at (0, `y`), no width or height yet, lane 1.
+void ResetGenerationLayout(TreeState& tree, int32_t y);
+
 }  // namespace kinreed

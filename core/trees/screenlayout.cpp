@@ -18,13 +18,7 @@ constexpr int32_t kScreenStart = 10;
 }  // namespace
 
 void LayoutTreeOnScreen(TreeState& tree, Database& db, Canvas& canvas, const TreePictureTest& hasPicture) {
-    for (tgeneration& g : tree.Generations) {
-        g.Y = kScreenStart;
-        g.X = 0;
-        g.MaxWidth = 0;
-        g.Level = 1;
-        g.MaxHeight = 0;
-    }
+    ResetGenerationLayout(tree, kScreenStart);
     BoxMeasurer measurer(tree, db, canvas, hasPicture);
     for (const auto& root : tree.Roots) measurer.MeasureNode(*root);
 
