@@ -23,22 +23,6 @@ constexpr int kFirstWeekdayShift = 5;
 constexpr Rgb kCoupleColour = 0x0000FF;
 constexpr std::array<int, 3> kAnniversaries = {25, 50, 75};
 
-struct ReadDate {
-    bool valid = false;
-    int32_t year = 0;
-    int month = 0;
-    int day = 0;
-};
-
-ReadDate ReadInCurrentFormat(std::string_view text, int format) {
-    if (text.empty()) return {};
-    TDateRec rec;
-    rec.InputFormat = rec.OutputFormat = static_cast<int16_t>(format);
-    rec.InputText = std::string(text);
-    if (!ParseDate(rec) || rec.DateValue == 0) return {};
-    return {true, rec.Year, rec.Month, rec.Day};
-}
-
 // The day the anniversary is kept on in this month: 29 February on the 28th when the year has none.
 int DayKept(int day, const MonthGrid& grid) { return std::min(day, grid.days); }
 
@@ -87,12 +71,11 @@ void tcalevent::Draw(Canvas& canvas, const CanvasRect& rect) const {
 
 std::vector<std::unique_ptr<tcalevent>> MonthEvents(const Database& db, int32_t year, int month) {
     const MonthGrid grid = GridOfMonth(year, month);
-    const int format = CurrentDateFormat();
     char firstDay[32];
     std::snprintf(firstDay, sizeof firstDay, "%04d-%02d-01", static_cast<int>(year), grid.month);
     TDateRec first;
     first.InputFormat = 0;
-    first.OutputFormat = static_cast<int16_t>(format);
+    first.OutputFormat = static_cast<int16_t>(CurrentDateFormat());
     first.InputText = firstDay;
     const std::string firstDayText = ParseDate(first) ? first.OutputText : std::string();
 
@@ -101,29 +84,38 @@ std::vector<std::unique_ptr<tcalevent>> MonthEvents(const Database& db, int32_t 
         if (!slot || !slot->InUse()) continue;
         const tperson& person = *slot;
         const std::string_view birthText = person.EventDate(kBirth).Text();
-        const ReadDate birth = ReadInCurrentFormat(birthText, format);
-        if (!birth.valid || birth.month != grid.month || birth.day < 1 || birth.day > 31 || birth.year > year) continue;
-        const ReadDate death = ReadInCurrentFormat(person.EventDate(kDeath).Text(), format);
-        if (death.year != 0 && death.year < year) continue;
+        const std::optional<DateParts> birth = ReadDateParts(birthText);
+        if (!birth || birth->month != grid.month || birth->day < 1 || birth->day > 31 || birth->year > year) continue;
+        const std::optional<DateParts> death = ReadDateParts(person.EventDate(kDeath).Text());
+        if (death && death->year != 0 && death->year < year) continue;
         int age = YearsBetween(std::string(birthText), firstDayText);
         if (age > 0) ++age;
-        if (birth.day == 1) --age;
+        if (birth->day == 1) --age;
         // Born on the 1st of this very month: the day of birth itself, age 0.
         age = std::max(age, 0);
         if (age > kOldestAge) continue;
-        events.push_back(std::make_unique<tcalevent>(db, tcalevent::kBirthday, age, person.ID(), DayKept(birth.day, grid)));
+        events.push_back(std::make_unique<tcalevent>(db, tcalevent::kBirthday, age, person.ID(), DayKept(birth->day, grid)));
     }
     for (const auto& slot : db.Families) {
         if (!slot || !slot->InUse()) continue;
-        const ReadDate married = ReadInCurrentFormat(slot->Events[kMarriage].Date.Text(), format);
-        if (!married.valid || married.month != grid.month || married.day < 1 || married.day > 31) continue;
-        const int32_t years = year - married.year;
+        const std::optional<DateParts> married = ReadDateParts(slot->Events[kMarriage].Date.Text());
+        if (!married || married->month != grid.month || married->day < 1 || married->day > 31) continue;
+        const int32_t years = year - married->year;
         if (std::find(kAnniversaries.begin(), kAnniversaries.end(), years) == kAnniversaries.end()) continue;
         events.push_back(std::make_unique<tcalevent>(db, tcalevent::kWeddingAnniversary, years, slot->ID(),
-                                                     DayKept(married.day, grid)));
+                                                     DayKept(married->day, grid)));
     }
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a->Day() < b->Day(); });
     return events;
+}
+
+std::optional<DateParts> ReadDateParts(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    TDateRec rec;
+    rec.InputFormat = rec.OutputFormat = static_cast<int16_t>(CurrentDateFormat());
+    rec.InputText = std::string(text);
+    if (!ParseDate(rec) || rec.DateValue == 0) return std::nullopt;
+    return DateParts{rec.Year, rec.Month, rec.Day};
 }
 
 std::string MonthHeading(int32_t year, int month) { return MonthName(month) + " " + IntText(year); }

@@ -4,7 +4,9 @@
 // database that fall in it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/listitem.h"
@@ -58,6 +60,15 @@ private:
 // family with a valid marriage date that has a day, in the month, 25, 50 or 75 years
 // back. A birthday or wedding day of 29 February falls on the 28th in other years.
 std::vector<std::unique_ptr<tcalevent>> MonthEvents(const Database& db, int32_t year, int month);
+
+// A date text read in the current date format; month and day 0 when not given. Nothing
+// for an empty or invalid text.
+struct DateParts {
+    int32_t year = 0;
+    int month = 0;
+    int day = 0;
+};
+std::optional<DateParts> ReadDateParts(std::string_view text);
 
 // "Month-name year" as the calendar's heading.
 std::string MonthHeading(int32_t year, int month);

@@ -32,20 +32,7 @@ constexpr int kNotADateText = 2310, kNotANumberText = 2311, kFirstWeekdayText = 
 constexpr int kYearBack = 1, kMonthBack = 2, kMonthOn = 3, kYearOn = 4;
 constexpr int32_t kLastYear = 9999;
 
-struct ReadDate {
-    bool valid = false;
-    int32_t year = 0;
-    int month = 0;
-    int day = 0;
-};
-
-ReadDate Read(const QString& text) {
-    TDateRec rec;
-    rec.InputFormat = rec.OutputFormat = static_cast<int16_t>(CurrentDateFormat());
-    rec.InputText = FromQ(text.trimmed());
-    if (!ParseDate(rec) || rec.DateValue == 0) return {};
-    return {true, rec.Year, rec.Month, rec.Day};
-}
+std::optional<DateParts> Read(const QString& text) { return ReadDateParts(FromQ(text.trimmed())); }
 
 // The grid of weeks: the day numbers, the seventh column in red, a flag on the marked days.
 class CalendarGrid : public QWidget {
@@ -185,12 +172,12 @@ void Tcalendar_f::TellNotADate(const QString& text) {
 }
 
 bool Tcalendar_f::ShowMonth() {
-    const ReadDate date = Read(Edit1->text());
-    if (!date.valid) {
+    const std::optional<DateParts> date = Read(Edit1->text());
+    if (!date) {
         TellNotADate(Edit1->text());
         return false;
     }
-    grid_ = GridOfMonth(date.year, date.month == 0 ? 1 : date.month);
+    grid_ = GridOfMonth(date->year, date->month == 0 ? 1 : date->month);
     eventlist->clear();
     events_ = MonthEvents(db_, grid_.year, grid_.month);
     for (const auto& event : events_) eventlist->addItem(ToQ(event->Text()));
@@ -200,13 +187,13 @@ bool Tcalendar_f::ShowMonth() {
 }
 
 void Tcalendar_f::StepClick(int tag) {
-    const ReadDate date = Read(Edit1->text());
-    if (!date.valid) {
+    const std::optional<DateParts> date = Read(Edit1->text());
+    if (!date) {
         TellNotADate(Edit1->text());
         return;
     }
-    int32_t year = date.year;
-    int month = date.month == 0 ? 1 : date.month;
+    int32_t year = date->year;
+    int month = date->month == 0 ? 1 : date->month;
     switch (tag) {
         case kYearBack: --year; break;
         case kYearOn: ++year; break;
@@ -218,14 +205,13 @@ void Tcalendar_f::StepClick(int tag) {
     }
     year = std::clamp(year, int32_t{1}, kLastYear);
     // The 31st of a shorter month becomes its last day, 29 February in a common year the 28th.
-    const int day = std::clamp(date.day, 1, DaysInMonth(year, month));
+    const int day = std::clamp(date->day, 1, DaysInMonth(year, month));
     Edit1->setText(ToQ(DateTextOfDay(DayNumberOf(year, month, day))));
     ShowMonth();
 }
 
 void Tcalendar_f::DifferenceClick() {
-    const ReadDate second = Read(Edit2->text());
-    if (!second.valid) {
+    if (!Read(Edit2->text())) {
         TellNotADate(Edit2->text());
         return;
     }

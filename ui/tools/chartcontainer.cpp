@@ -53,6 +53,7 @@ void Tcontainer_f::Fill(QChart* chart, const StatisticChart& figures) {
     for (int s = 0; s < seriesCount; ++s) {
         auto* set = new QBarSet(ToQ(figures.seriesTitles[static_cast<size_t>(s)]));
         set->setColor(ToColour(s == 0 ? kFirstSeriesColour : kSecondSeriesColour));
+        set->setLabelColor(Qt::black);
         for (const StatisticClass& c : figures.classes) {
             *set << static_cast<qreal>(c.values[static_cast<size_t>(s)]);
             largest = std::max(largest, c.values[static_cast<size_t>(s)]);
