@@ -319,7 +319,9 @@ private:
     }
 
     void Differs(const std::string& label, std::string_view value) {
-        steps_.differingLabels.push_back(label);
+        // In the list of labels a label's own colon would stand before the separator.
+        const bool hasColon = !label.empty() && label.back() == ':';
+        steps_.differingLabels.push_back(hasColon ? label.substr(0, label.size() - 1) : label);
         steps_.noteLines.push_back(NoteLine(label, value));
     }
 
