@@ -29,6 +29,8 @@ void ImportPictureFolders(const InstallRequest& request, const std::filesystem::
     const std::filesystem::path library = PictureLibraryFolder(places);
     std::error_code ec;
     const bool existed = std::filesystem::exists(library, ec);
+    // The folders above the library's are made here, so that they are recorded as the installation's.
+    MakeFolder(library.parent_path(), log);
     if (!host.ImportPictures(destination, request.installer / "PICTS2")) return;
     if (request.demo) host.ImportPictures(destination, request.installer / "PICTS1");
     if (!existed && std::filesystem::exists(library, ec)) {
