@@ -13,6 +13,10 @@
 #include "exchange/exportwindow.h"
 #include "exchange/htmlexportwindow.h"
 #include "exchange/importwindow.h"
+#include "reports/filtersetup.h"
+#include "reports/listdisp.h"
+#include "reports/listsetup.h"
+#include "reports/yellowwindow.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
 
@@ -34,6 +38,10 @@ void RegisterAllWindows() {
     RegisterHtmlExportWindow();
     RegisterCommonAncestorsWindow();
     RegisterDateConversionWindow();
+    RegisterListSetupWindow();
+    RegisterFilterSetupWindow();
+    RegisterYellowNotesWindow();
+    RegisterEventListWindow();
 }
 
 }  // namespace kinreed
