@@ -157,7 +157,7 @@ int PrepareJob(Database& db, tlistparm& job, const ReportArguments& parsed, std:
         return 2;
     }
     job.SortOrder = kDefaultSort;
-    if (!CollectJobPersons(db, job, {})) {
+    if (!CollectPersonsOfJob(db, job)) {
         err << "kinreed-cli: " << LangText(kNobodyText) << "\n";
         return 1;
     }

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/binaryio.h"
 #include "app/dates.h"
 #include "app/profile.h"
 #include "app/textutil.h"
 #include "data/database.h"
 #include "data/familyops.h"
+#include "data/filterrecord.h"
 #include "data/personfields.h"
 #include "data/personops.h"
 
@@ -25,23 +25,7 @@ namespace {
 enum Comparison : uint32_t { kLess = 0, kGreater = 1, kEqual = 2, kContains = 3, kEmpty = 4, kNotEmpty = 5 };
 enum Combination : uint32_t { kBoth = 0, kEither = 1, kFirstOnly = 2 };
 
-// One 57-byte filter record of the profile.
-struct FilterCondition {
-    uint32_t field = 0;
-    uint32_t comparison = 0;
-    uint32_t combination = 0;  // meaningful in record 1 only
-    std::string value;
-};
-
-FilterCondition ReadFilterRecord(const uint8_t* record) {
-    FilterCondition condition;
-    condition.field = static_cast<uint32_t>(GetInt32(record));
-    // Offset 4 holds the field's place in the filter dialog's list, which the test does not need.
-    condition.comparison = static_cast<uint32_t>(GetInt32(record + 8));
-    condition.combination = static_cast<uint32_t>(GetInt32(record + 12));
-    condition.value = GetZeroString(record + 16, 41);
-    return condition;
-}
+using FilterCondition = FilterRecord;
 
 bool IsTextField(uint32_t field) {
     switch (field) {
@@ -380,8 +364,8 @@ void ExportNextFromFamily(Database& db, ExportSelection& selection, tfamily& fam
 }  // namespace
 
 bool PersonMatchesFilter(const Database& db, const tperson& person, const tprofile& profile) {
-    const FilterCondition first = ReadFilterRecord(profile.FilterRecord(1));
-    const FilterCondition second = ReadFilterRecord(profile.FilterRecord(2));
+    const FilterCondition first = ReadFilterRecord(profile, 1);
+    const FilterCondition second = ReadFilterRecord(profile, 2);
     const bool matchesFirst = MatchesCondition(db, person, first);
     switch (first.combination) {
         case kEither: return matchesFirst || MatchesCondition(db, person, second);

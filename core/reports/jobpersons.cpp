@@ -1,105 +1,142 @@
 #include "reports/jobpersons.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "app/profile.h"
+#include "app/textutil.h"
 #include "data/database.h"
 #include "data/nameindex.h"
+#include "data/personops.h"
 #include "data/selection.h"
-#include "reports/ownfamilies.h"
+#include "reports/listparm.h"
+#include "reports/listsetuprules.h"
 
 namespace kinreed {
 
 namespace {
 
-constexpr int32_t kBlankSheetsKind = 6, kDescendantsKind = 8;
+constexpr int32_t kBlankSheetsKind = 6;
+constexpr int32_t kDescendantsKind = 8;
 constexpr int32_t kBlankSheets = 10;
-constexpr int kAllPersonsScope = 14, kStartPersonScope = 15, kFamiliesScope = 6;
-constexpr int kIndexKeyKind = 8, kGenerationSort = 6;
-constexpr int kDeepestWalk = 1000, kAncestorWalkGeneration = 999, kUnlimited = 999;
+constexpr int kIndexKey = 8;  // surname, comma, first names
+constexpr int kAncestorWalkTop = 999, kAncestorWalkLimit = 1000, kOwnFamiliesLimit = 999;
 
-// Record numbers in the order the scope reaches them.
-std::vector<int32_t> Collected(Database& db, const tlistparm& job, const JobPersonChoice& choice) {
-    std::vector<int32_t> list;
-    if (job.Scope == kAllPersonsScope) {
-        for (const auto& person : db.Persons)
-            if (person && person->InUse()) list.push_back(person->ID());
-        return list;
-    }
-    tperson* start = job.StartPerson;
-    if (!start) return list;
-    switch (job.Scope) {
-        case 1: case 4: case 5:
-            CollectRelatives(db, *start, job.Scope, list, 1, choice.generationLimit, 1);
-            break;
-        case 2: case 3:
-            CollectRelatives(db, *start, job.Scope, list, choice.startNumber, kDeepestWalk - choice.generationLimit,
-                             kAncestorWalkGeneration);
-            break;
-        case kFamiliesScope:
-            CollectRelatives(db, *start, kFamiliesScope, list, 1, kUnlimited, 1);
-            break;
-        case kStartPersonScope:
-            list.push_back(start->ID());
-            break;
-        default: break;
-    }
-    return list;
+bool HasPicture(const tperson& person) {
+    return std::any_of(person.Refs.begin(), person.Refs.end(), [](int32_t ref) { return ref > 0; });
 }
 
-bool HasChildOrPicture(const Database& db, const tperson& person) {
-    if (!person.Refs.empty()) return true;
-    for (const tfamily* family : OwnFamilies(db, person))
-        if (!ChildrenOf(db, *family).empty()) return true;
-    return false;
+// The persons of the scope in collection order (record numbers).
+std::vector<int32_t> CollectScope(Database& db, const JobPersonRequest& request, tperson* start) {
+    std::vector<int32_t> collected;
+    if (request.scope == kScopeAllPersons) {
+        for (const auto& person : db.Persons)
+            if (person->InUse()) collected.push_back(person->ID());
+        return collected;
+    }
+    if (!start) return collected;
+    switch (request.scope) {
+        case kScopeDescendants:
+        case kScopeRelatives:
+        case kScopeRelativesWithSpouses:
+            CollectRelatives(db, *start, request.scope, collected, 1, request.generationLimit, 1);
+            break;
+        case kScopeAncestors:
+        case kScopeAncestorsAndDescendants:
+            CollectRelatives(db, *start, request.scope, collected, request.startNumber,
+                             kAncestorWalkLimit - request.generationLimit, kAncestorWalkTop);
+            break;
+        case kScopeOwnFamilies:
+            CollectRelatives(db, *start, kScopeOwnFamilies, collected, 1, kOwnFamiliesLimit, 1);
+            break;
+        default:  // the start person alone
+            collected.push_back(start->ID());
+            break;
+    }
+    return collected;
+}
+
+bool Qualifies(const Database& db, const tprofile& profile, const JobPersonRequest& request, const tperson* person) {
+    if (!person || !person->InUse()) return false;
+    if (request.filter && !PersonMatchesFilter(db, *person, profile)) return false;
+    return request.kind != kBookReport || ChildCountOf(db, *person) > 0 || HasPicture(*person);
+}
+
+// Items with equal keys stay in the order they come in.
+void SortByKey(std::vector<JobItem>& items) {
+    std::vector<std::pair<std::string, size_t>> folded;
+    folded.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) folded.emplace_back(UpperCase1252(items[i].Key), i);
+    std::stable_sort(folded.begin(), folded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<JobItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& [key, i] : folded) sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
+
+// Every printed person once, by name, each not printed yet.
+std::vector<JobItem> ClosingIndexOf(const Database& db, const std::vector<JobItem>& items) {
+    std::vector<JobItem> index;
+    std::unordered_set<const tperson*> listed;
+    for (const JobItem& item : items) {
+        if (!item.Person || !listed.insert(item.Person).second) continue;
+        item.Person->PageStamp = 0;
+        index.push_back({PersonSortText(db, *item.Person, kIndexKey), item.Person, 0});
+    }
+    SortByKey(index);
+    return index;
 }
 
 }  // namespace
 
-bool CollectJobPersons(Database& db, tlistparm& job, const JobPersonChoice& choice) {
+bool CollectJobPersons(Database& db, const tprofile& profile, const JobPersonRequest& request, tlistparm& job) {
     for (const auto& person : db.Persons) {
-        if (!person) continue;
         person->Generation = 0;
         person->AncestorNumber = 0;
     }
+    tperson* start = db.Person(request.startPerson);
+    if (start && !start->InUse()) start = nullptr;
+    job.StartPerson = start;
     job.Items.clear();
     job.IndexItems.clear();
-    job.IndexCollected = false;
-    if (job.Kind == kBlankSheetsKind || job.Kind == kDescendantsKind) job.SortOrder = 0;
-    if (job.Kind == kBookReport) job.SortOrder = kGenerationSort;
-    if (job.Kind == kBlankSheetsKind) {
+    job.IndexCollected = false;  // the book gathers its index again
+
+    if (request.kind == kBlankSheetsKind) {
+        // Blank sheets print no person: ten empty items.
         job.Items.assign(kBlankSheets, JobItem{});
         return true;
     }
-    std::vector<int32_t> order = Collected(db, job, choice);
-    if (job.Kind != kDescendantsKind) std::reverse(order.begin(), order.end());
-    for (const int32_t number : order) {
+
+    std::vector<int32_t> collected = CollectScope(db, request, start);
+    // Unsorted lists other than the descendants list show the persons last collected first.
+    if (request.sortCode == 0 && request.kind != kDescendantsKind) std::reverse(collected.begin(), collected.end());
+    for (const int32_t number : collected) {
         tperson* person = db.Person(number);
-        if (!person || !person->InUse()) continue;
-        if (choice.useFilter && !PersonMatchesFilter(db, *person, Profile())) continue;
-        if (job.Kind == kBookReport && !HasChildOrPicture(db, *person)) continue;
-        job.Items.push_back({job.SortOrder == 0 ? std::string() : PersonSortText(db, *person, job.SortOrder), person, 0});
+        if (!Qualifies(db, profile, request, person)) continue;
+        job.Items.push_back({request.sortCode == 0 ? std::string() : PersonSortText(db, *person, request.sortCode),
+                             person, 0});
     }
-    // Equal keys keep the order in which the scope reached them.
-    if (job.SortOrder != 0) {
-        if (job.Kind != kDescendantsKind) std::reverse(job.Items.begin(), job.Items.end());
-        std::stable_sort(job.Items.begin(), job.Items.end(),
-                         [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
-    }
+    if (job.Items.empty()) return false;
+    if (request.sortCode != 0) SortByKey(job.Items);
+
     int32_t number = 0;
-    for (const JobItem& item : job.Items) item.Person->Generation = ++number;  // the book's numbers
-    if (job.ClosingIndex && job.Kind != kBookReport) {
-        for (const JobItem& item : job.Items) {
-            item.Person->PageStamp = 0;
-            job.IndexItems.push_back({PersonSortText(db, *item.Person, kIndexKeyKind), item.Person, 0});
-        }
-        std::stable_sort(job.IndexItems.begin(), job.IndexItems.end(),
-                         [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
-        job.IndexItems.erase(std::unique(job.IndexItems.begin(), job.IndexItems.end(),
-                                         [](const JobItem& a, const JobItem& b) { return a.Person == b.Person; }),
-                             job.IndexItems.end());
-    }
-    return !job.Items.empty();
+    for (const JobItem& item : job.Items) item.Person->Generation = ++number;
+    if (request.closingIndex && request.kind != kBookReport) job.IndexItems = ClosingIndexOf(db, job.Items);
+    return true;
+}
+
+bool CollectPersonsOfJob(Database& db, tlistparm& job) {
+    job.SortOrder = EffectiveSortCode(job.Kind, job.Scope, job.SortOrder);
+    JobPersonRequest request;
+    request.kind = job.Kind;
+    request.scope = job.Scope;
+    request.sortCode = job.SortOrder;
+    request.startPerson = job.StartPerson ? job.StartPerson->ID() : 0;
+    request.closingIndex = job.ClosingIndex;
+    return CollectJobPersons(db, Profile(), request, job);
 }
 
 }  // namespace kinreed

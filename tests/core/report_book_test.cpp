@@ -58,7 +58,7 @@ private:
 };
 
 TEST_F(BookTest, OnlyDescendantsWithChildrenGetNumberedParagraphs) {
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     ASSERT_EQ(job.Items.size(), 2u);
     EXPECT_EQ(job.Items[0].Person, &karl);
     EXPECT_EQ(job.Items[1].Person, &anna);
@@ -69,7 +69,7 @@ TEST_F(BookTest, OnlyDescendantsWithChildrenGetNumberedParagraphs) {
 }
 
 TEST_F(BookTest, ParagraphsFollowTheirGenerationHeadings) {
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     const std::string text = BookText();
     const size_t first = text.find("Generation 1\n");
     const size_t karlParagraph = text.find("1. Karl Berg  (oo Maria Berg ) \n");
@@ -83,7 +83,7 @@ TEST_F(BookTest, ParagraphsFollowTheirGenerationHeadings) {
 }
 
 TEST_F(BookTest, ChildrenReferToTheirOwnParagraphOrAreToldInFull) {
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     const std::string text = BookText();
     // Anna has a paragraph of her own: her number, name and birth only.
     EXPECT_NE(text.find("\t\t\tChildren\n\t2. \tI \tAnna Berg * 01-02-1900, Berlin, \n"), std::string::npos) << text;
@@ -92,7 +92,7 @@ TEST_F(BookTest, ChildrenReferToTheirOwnParagraphOrAreToldInFull) {
 }
 
 TEST_F(BookTest, ASpousesParentsAreNamedOnlyWhenBothAreKnown) {
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     EXPECT_NE(BookText().find("(oo 05-06-1925, Hamburg, Hans Schulz (son of Fritz Schulz and Erna Schulz) ) "),
               std::string::npos);
     hansParents.Ints[kWife] = 0;
@@ -103,13 +103,13 @@ TEST_F(BookTest, ASpousesParentsAreNamedOnlyWhenBothAreKnown) {
 
 TEST_F(BookTest, NamesAreTextInTheParagraph) {
     karl.Texts[kFirstName].Set("K{\\b}arl\\par \xC9mile");
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     EXPECT_NE(BookText().find("1. K{\\b}arl\\par \xC9mile Berg "), std::string::npos);
 }
 
 TEST_F(BookTest, ThePersonsNamedGoIntoTheClosingIndexOnce) {
     job.ClosingIndex = true;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     EXPECT_TRUE(job.IndexItems.empty());  // the book fills it while it runs
     BookText();
     std::vector<const tperson*> index;
@@ -124,7 +124,7 @@ TEST_F(BookTest, APreviewStoppedEarlyLeavesTheIndexToBeCompleted) {
     job.Margins.SetBottom(200);  // five lines a page
     job.SetPaper(test::FakePrinter().geometry);
     job.ClosingIndex = true;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     Run(1);
     EXPECT_FALSE(job.IndexCollected);
     const size_t previewed = job.IndexItems.size();
@@ -135,7 +135,7 @@ TEST_F(BookTest, APreviewStoppedEarlyLeavesTheIndexToBeCompleted) {
 
 TEST_F(BookTest, ThePreviewShowsTheParagraphsUnderTheHeadingWithAFooterRule) {
     job.HeaderTitle = true;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     Run();
     ASSERT_EQ(PagesBuilt(), 1);
     std::vector<std::string> lines;

@@ -72,7 +72,7 @@ TEST_F(JobPersonsTest, AllPersonsSortedBySurnameKeepEqualKeysInDatabaseOrder) {
     job.Kind = 3;
     job.Scope = 14;
     job.SortOrder = 2;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     std::vector<const tperson*> persons;
     for (const JobItem& item : job.Items) persons.push_back(item.Person);
     EXPECT_EQ(persons, (std::vector<const tperson*>{&anna, &second, &karl, &maria, &hans, &otto}));
@@ -86,7 +86,7 @@ TEST_F(JobPersonsTest, TheDescendantsListKeepsTheOrderOfTheWalkOtherListsTakeItB
     for (const int32_t kind : {8, 3}) {
         job.Kind = kind;
         job.SortOrder = kind == 8 ? 2 : 0;  // the descendants list is never sorted
-        ASSERT_TRUE(CollectJobPersons(db, job, {}));
+        ASSERT_TRUE(CollectPersonsOfJob(db, job));
         std::vector<int32_t> walk;
         CollectRelatives(db, karl, 1, walk, 1, 99, 1);
         if (kind != 8) std::reverse(walk.begin(), walk.end());
@@ -104,7 +104,7 @@ TEST_F(JobPersonsTest, AClosingIndexListsEveryPersonOnceByName) {
     job.StartPerson = &otto;
     job.ClosingIndex = true;
     otto.PageStamp = 7;
-    ASSERT_TRUE(CollectJobPersons(db, job, {}));
+    ASSERT_TRUE(CollectPersonsOfJob(db, job));
     ASSERT_EQ(job.IndexItems.size(), 1u);
     EXPECT_EQ(job.IndexItems[0].Person, &otto);
     EXPECT_EQ(job.IndexItems[0].Key, "Schulz, Otto");
@@ -114,9 +114,9 @@ TEST_F(JobPersonsTest, AClosingIndexListsEveryPersonOnceByName) {
 TEST_F(JobPersonsTest, NobodyToPrintIsSaid) {
     job.Kind = 3;
     job.Scope = 2;  // ancestors, but no start person
-    EXPECT_FALSE(CollectJobPersons(db, job, {}));
+    EXPECT_FALSE(CollectPersonsOfJob(db, job));
     job.Kind = 6;  // blank sheets need nobody
-    EXPECT_TRUE(CollectJobPersons(db, job, {}));
+    EXPECT_TRUE(CollectPersonsOfJob(db, job));
     EXPECT_EQ(job.Items.size(), 10u);
 }
 

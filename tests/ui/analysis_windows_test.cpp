@@ -19,7 +19,7 @@
 #include "reports/timelinereport.h"
 #include "tools/calendar.h"
 #include "tools/chartcontainer.h"
-#include "tools/listdisp.h"
+#include "reports/listdisp.h"
 #include "tools/chartwindow.h"
 #include "tools/statstup.h"
 #include "tools/timeshow.h"
@@ -276,7 +276,7 @@ TEST_F(CalendarWindowTest, TheEventListShowsAndPrintsTheMonthsEvents) {
         caption = list->windowTitle();
         shown = Items(*list->list);
         SaveShot(*list, "calendar-events");
-        list->PrintClick();
+        QTest::mouseClick(list->jspeedbutton3, Qt::LeftButton);
         list->accept();
     });
     QTest::mouseClick(window->calgrid, Qt::LeftButton);

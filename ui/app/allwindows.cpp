@@ -21,6 +21,10 @@
 #include "reports/listwind5.h"
 #include "tools/calendar.h"
 #include "tools/statstup.h"
+#include "reports/filtersetup.h"
+#include "reports/listdisp.h"
+#include "reports/listsetup.h"
+#include "reports/yellowwindow.h"
 #include "trees/navigate.h"
 #include "trees/tre5show.h"
 #include "trees/margadj.h"
@@ -56,6 +60,10 @@ void RegisterAllWindows() {
     RegisterSettingsWindow();
     RegisterPersonCompareWindow();
     RegisterDatabaseMergeWindow();
+    RegisterListSetupWindow();
+    RegisterFilterSetupWindow();
+    RegisterYellowNotesWindow();
+    RegisterEventListWindow();
 }
 
 }  // namespace kinreed

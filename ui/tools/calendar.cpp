@@ -19,7 +19,7 @@
 #include "check/daynumber.h"
 #include "check/listitemdelegate.h"
 #include "data/database.h"
-#include "tools/listdisp.h"
+#include "reports/eventlist.h"
 
 namespace kinreed {
 
@@ -243,10 +243,12 @@ void Tcalendar_f::DateAfterClick() {
 }
 
 void Tcalendar_f::ShowEvents() {
-    std::vector<const tdlistitem*> items;
-    for (const auto& event : events_) items.push_back(event.get());
-    Tlistdisp_f window(this, calhead->text(), std::move(items));
-    window.exec();
+    EventListInput& list = EventList();
+    list.caption = FromQ(calhead->text());
+    list.events.clear();
+    for (const auto& event : events_) list.events.push_back(event.get());
+    OpenWindow(QStringLiteral("Tlistdisp_f"), this);
+    list.events.clear();  // the events are the calendar's
 }
 
 bool Tcalendar_f::Marked(int day) const {
