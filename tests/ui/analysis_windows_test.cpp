@@ -20,19 +20,13 @@
 #include "tools/calendar.h"
 #include "tools/chartcontainer.h"
 #include "reports/listdisp.h"
+#include "window_shot.h"
 #include "tools/chartwindow.h"
 #include "tools/statstup.h"
 #include "tools/timeshow.h"
 
 namespace kinreed::test {
 namespace {
-
-// Where a run asked for them (KINREED_SHOTS), the windows are saved as pictures to look at.
-void SaveShot(QWidget& window, const char* name) {
-    const char* folder = std::getenv("KINREED_SHOTS");
-    if (!folder) return;
-    window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 // Ann and Bo Berg with two children, Cy and Di Dahl with three; birthdays in May.
 class AnalysisWindowTest : public PersonEditTest {
@@ -81,7 +75,7 @@ TEST_F(AnalysisWindowTest, TheChartWindowShowsTheCountsAndSavesThemAsPictureAndP
         ASSERT_NE(chart, nullptr);
         title = chart->windowTitle();
         bars = window->container->SeriesShown();
-        SaveShot(*chart, "chart-children");
+        SaveWindowShot(*chart, "chart-children");
         png = chart->ExportPng(QString::fromStdString(folder.File("chart.png")));
         pdf = chart->ExportPdf(QString::fromStdString(folder.File("chart.pdf")));
         chart->accept();
@@ -114,7 +108,7 @@ TEST_F(AnalysisWindowTest, AgesShowTwoSeriesAndAChartThatCannotBeWrittenIsTold) 
         auto* chart = dynamic_cast<Tstatshow5_f*>(modal);
         ASSERT_NE(chart, nullptr);
         sets = window->container->LegendShown() ? window->container->SeriesShown() : 0;
-        SaveShot(*chart, "chart-ages");
+        SaveWindowShot(*chart, "chart-ages");
         written = chart->ExportPng(QStringLiteral("/nonexistent-folder/chart.png"));
         chart->accept();
     });
@@ -163,7 +157,7 @@ TEST_F(AnalysisWindowTest, LifeLinesOpenTheTimelineOrItsReport) {
         ASSERT_NE(timeline, nullptr);
         rows = timeline->Lines().rows.size();
         first = timeline->Lines().firstYear;
-        SaveShot(*timeline, "timeline");
+        SaveWindowShot(*timeline, "timeline");
         timeline->accept();
     });
     QTest::mouseClick(window->OKbut, Qt::LeftButton);
@@ -187,7 +181,7 @@ TEST_F(AnalysisWindowTest, TheStatisticsCommandOpensTheSetup) {
     bool opened = false;
     WhenModalOpens([&](QWidget* modal) {
         opened = dynamic_cast<Tstatstup_f*>(modal) != nullptr;
-        if (opened) SaveShot(*modal, "statistics-setup");
+        if (opened) SaveWindowShot(*modal, "statistics-setup");
         static_cast<QDialog*>(modal)->reject();
     });
     RegisterStatisticsWindows();
@@ -223,7 +217,7 @@ TEST_F(CalendarWindowTest, AMonthShowsItsBirthdaysAndAnniversaries) {
     EXPECT_EQ(Items(*window->eventlist), (QStringList{"12. 68 years  Di Dahl", "20. 75 years  Bo Berg / Ann Berg"}));
     EXPECT_TRUE(window->Marked(12));
     EXPECT_FALSE(window->Marked(10));
-    SaveShot(*window, "calendar");
+    SaveWindowShot(*window, "calendar");
 
     window->StepClick(3);
     EXPECT_EQ(window->Edit1->text(), QStringLiteral("15-06-2000"));
@@ -275,7 +269,7 @@ TEST_F(CalendarWindowTest, TheEventListShowsAndPrintsTheMonthsEvents) {
         ASSERT_NE(list, nullptr);
         caption = list->windowTitle();
         shown = Items(*list->list);
-        SaveShot(*list, "calendar-events");
+        SaveWindowShot(*list, "calendar-events");
         QTest::mouseClick(list->jspeedbutton3, Qt::LeftButton);
         list->accept();
     });

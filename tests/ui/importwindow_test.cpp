@@ -27,6 +27,7 @@
 #include "settings_folder.h"
 #include "test_ui.h"
 #include "listed_lines.h"
+#include "window_shot.h"
 
 namespace kinreed::test {
 namespace {
@@ -178,6 +179,7 @@ TEST_F(ImportWindowTest, ChoosingAFileListsTheTagsNoFieldTakesUntilTheyAreMapped
 
     window->mapping->imexp[0]->setCurrentIndex(2);  // user text 1 takes NATI
     EXPECT_EQ(ListedLines(*window->list), (std::vector<std::string>{"REPO          1", "_HOBBY        1"}));
+    SaveWindowShot(*window, "import-scan");
 
     folder.Write("clean.ged", kCleanFile);
     ChooseFile(*window, folder.File("clean.ged"));

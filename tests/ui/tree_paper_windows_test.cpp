@@ -20,6 +20,7 @@
 #include "trees/tre5prnt.h"
 #include "trees/treestup.h"
 #include "trees/treestate.h"
+#include "window_shot.h"
 
 namespace kinreed::test {
 namespace {
@@ -73,11 +74,6 @@ protected:
         return window;
     }
 
-    // Under KINREED_SHOTS the window is kept as a picture for looking at.
-    static void Shot(QWidget& window, const char* name) {
-        const QByteArray folder = qgetenv("KINREED_SHOTS");
-        if (!folder.isEmpty()) window.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-    }
 };
 
 TEST_F(TreePaperWindowsTest, AFanKindSwitchesToPaperAndDisablesScreenAndPoster) {
@@ -113,7 +109,7 @@ TEST_F(TreePaperWindowsTest, StartingOpensTheChosenWindowWithTheTreeOfTheGridsPe
     window->fixtitle->setChecked(true);
     window->gennum->setText(QStringLiteral("4"));
     window->radio11->setChecked(true);
-    Shot(*window, "tree_settings.png");
+    SaveWindowShot(*window, "tree_settings");
     window->okbut->click();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(kind, 1);
@@ -138,12 +134,12 @@ TEST_F(TreePaperWindowsTest, APosterPreviewsAllSheetsThenOneAndSavesEverySheetAs
     EXPECT_EQ(window->PreviewMode(), 1);
     EXPECT_TRUE(window->numpages->text().endsWith(QStringLiteral(" sheets")));
     window->repaint();
-    Shot(*window, "poster_preview.png");
+    SaveWindowShot(*window, "poster_preview");
     window->ShowSheet(1);
     window->repaint();
     EXPECT_EQ(window->PreviewMode(), 2);
     EXPECT_EQ(window->numpages->text(), QStringLiteral("Page 1/") + QString::number(sheets));
-    Shot(*window, "poster_sheet.png");
+    SaveWindowShot(*window, "poster_sheet");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("tree.pdf"));
     ASSERT_TRUE(window->SaveAsPdf(file));
@@ -158,12 +154,12 @@ TEST_F(TreePaperWindowsTest, BothFansPreview) {
         auto window = OpenPrint(5, 6, 40);
         EXPECT_FALSE(window->dirx->isVisible());
         window->repaint();
-        Shot(*window, "ancestor_fan.png");
+        SaveWindowShot(*window, "ancestor_fan");
     }
     CurrentTree().FreeTree();
     auto window = OpenPrint(1, 5, 30);
     window->repaint();
-    Shot(*window, "descendant_fan.png");
+    SaveWindowShot(*window, "descendant_fan");
     EXPECT_GE(CurrentTree().Parm.PagesAcross, 1);
 }
 
