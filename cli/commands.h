@@ -17,5 +17,6 @@ int RunImportGedcom(const Arguments& args, std::ostream& out, std::ostream& err)
 int RunExportHtml(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunConvertDates(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunValidate(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunReport(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

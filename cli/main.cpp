@@ -32,6 +32,9 @@ void PrintHelp(std::ostream& out) {
            "  validate DB [--repair OUT.ge6]\n"
            "                       the link problems and the data validation's problems of DB as\n"
            "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
+           "  report DB KIND OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
+           "                       report kind KIND of database DB written to OUT as RTF;\n"
+           "                       the kind and the pages as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     if (command == "export-html") return kinreed::cli::RunExportHtml(args, std::cout, std::cerr);
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
+    if (command == "report") return kinreed::cli::RunReport(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

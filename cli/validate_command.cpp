@@ -9,6 +9,7 @@
 #include "check/problemreport.h"
 #include "commands.h"
 #include "data/database.h"
+#include "headless_checks.h"
 #include "json_writer.h"
 #include "load_database.h"
 
@@ -36,15 +37,6 @@ bool ParseArguments(const Arguments& args, ValidateArguments& parsed) {
     if (positional.size() != 1) return false;
     parsed.database = positional[0];
     return true;
-}
-
-// Every check but the pictures, with the limits 100, 15, 15 and 50 years.
-DataCheckSettings HeadlessChecks() {
-    DataCheckSettings settings;
-    settings.Checks.fill(true);
-    settings.Checks[kCheckPersonPictures] = settings.Checks[kCheckFamilyPictures] = false;
-    settings.Limits = {100, 15, 15, 50};
-    return settings;
 }
 
 void WriteLinkProblems(JsonWriter& json, const std::vector<LinkEntry>& entries) {

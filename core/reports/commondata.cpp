@@ -22,15 +22,19 @@ std::string NumberKey(int32_t record) {
 
 }  // namespace
 
+void CollectSharedItems(const Database& db, tlistparm& job) {
+    job.Items.clear();
+    for (const auto& [title, number] : db.Shared.TitleList(static_cast<uint16_t>(job.SharedDataKind))) {
+        const tcomdat* record = db.Shared.SharedAt(number);
+        if (job.AllShared || record->HasContent()) job.Items.push_back({NumberKey(number), nullptr, number});
+    }
+    std::stable_sort(job.Items.begin(), job.Items.end(),
+                     [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
+}
+
 void tcommondata::StartPrint() {
     tskelprint::StartPrint();
-    job_.Items.clear();
-    for (const auto& [title, number] : db_.Shared.TitleList(static_cast<uint16_t>(job_.SharedDataKind))) {
-        const tcomdat* record = db_.Shared.SharedAt(number);
-        if (job_.AllShared || record->HasContent()) job_.Items.push_back({NumberKey(number), nullptr, number});
-    }
-    std::stable_sort(job_.Items.begin(), job_.Items.end(),
-                     [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
+    CollectSharedItems(db_, job_);
 }
 
 void tcommondata::SetColumns() {
@@ -44,7 +48,7 @@ titemreport::ItemEnd tcommondata::PrintItem(int32_t index) {
     if (!NewLine()) return ItemEnd::Stopped;
     PrintText(0, record.SharedIdentifier(), 'N');
     PrintText(kTitleColumn, record.Title().String(), 'B');
-    if (record.PictureCount() > 0) Pictures(record);
+    if (record.PictureCount() > 0 && !WritingRtf()) Pictures(record);
     return RichTextBelow(kTitleColumn, record.LongText.String(), RightEdge()) ? ItemEnd::Printed : ItemEnd::Stopped;
 }
 

@@ -10,12 +10,15 @@ namespace kinreed {
 
 class tcomdat;
 
+// The records of the job's shared-data kind as its items in number order: those with a
+// long text or a picture, or all of them when the job asks for all.
+void CollectSharedItems(const Database& db, tlistparm& job);
+
 class tcommondata : public titemreport {
 public:
     using titemreport::titemreport;
 
-    // Lists the records of the chosen kind as the job's items: those with a long text or
-    // a picture, or all of them when the job asks for all.
+    // Lists the records of the chosen kind as the job's items.
     void StartPrint() override;
 
 protected:

@@ -28,7 +28,9 @@ std::string tkindreport::ReportTitle() const { return KindReportTitle(job_); }
 void tkindreport::StartKindPage(int32_t page) {
     tskelprint::PrintPage(page);
     SetColumns();
+    // Also in RTF mode: a report saved without a preview before it has no tab stops yet.
     ColumnsToTwips(job_.Paper.HorizontalFactor());
+    UseTabs(TabTable::Main);
     PrintHeader(page);
     BelowHeader();
 }
@@ -47,12 +49,13 @@ bool tkindreport::ShadedNameLine(tperson& person) {
     return true;
 }
 
-int tkindreport::NormalWidth(std::string_view text) {
-    UseNormal();
-    return Measuring().TextWidth(text);
-}
+int tkindreport::NormalWidth(std::string_view text) { return MeasureText(NormalFont(), text); }
 
 void tkindreport::TitleBox(int32_t left, std::string_view text) {
+    if (Trtfgen_m* rtf = RtfWriter()) {
+        rtf->RtfTitle(text);
+        return;
+    }
     const int32_t top = TopPlus(kTitleBoxTopMm);
     CurrentLine() = {left, top, RightEdge() - MmToX(kTitleBoxInsetMm), top + kTitleBoxLines * job_.LineHeight};
     ShadeBand(CurrentLine(), true);

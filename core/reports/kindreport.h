@@ -49,7 +49,8 @@ protected:
     // Width of a text in the normal font.
     int NormalWidth(std::string_view text);
     // The large shaded box at the top of a sheet from `left` to 5 mm short of the right
-    // edge, three lines high, with `text` centred in it; the lines go on below it.
+    // edge, three lines high, with `text` centred in it; the lines go on below it. In RTF
+    // a centred title paragraph.
     void TitleBox(int32_t left, std::string_view text);
     // Picture `number` in `rect` and a black frame drawn as `frame`; false, with no frame,
     // when the picture cannot be drawn.

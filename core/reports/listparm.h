@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/canvas.h"
+#include "check/datachecks.h"
 #include "reports/printerdevice.h"
 #include "reports/printmargins.h"
 
@@ -65,6 +66,8 @@ struct tlistparm {
     std::vector<JobItem> IndexItems;  // the persons of a closing name index, when there is one
     // The printed lists (kinds 93 and 94): the calling window's entries as it shows them.
     std::vector<std::string> Lines;
+    // The findings of a validation run (kind 98), in the order they were found.
+    std::vector<ValidationProblem> Findings;
     bool Building = false;            // preview pages are being built in the background
     bool AllShared = false;
     std::string LowerLetters;  // initial-letter limits of the indexes, two characters each
@@ -73,6 +76,10 @@ struct tlistparm {
     bool HeaderTitle = false;
     bool HeaderPageNumber = false;
     bool HeaderDate = false;
+    bool ClosingIndex = false;    // a closing name index follows the list (di4)
+    // The book has added its persons to the closing index; a rebuild or a print of the
+    // same book adds none again. Cleared when a new list is set up.
+    bool IndexCollected = false;
     // The picture mosaic: the side of a cell in millimetres and which pictures it shows.
     int32_t MosaicCellMm = 30;
     bool MosaicPersonPictures = true;

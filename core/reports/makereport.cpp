@@ -1,8 +1,10 @@
 #include "reports/makereport.h"
 
+#include "reports/book.h"
 #include "reports/children.h"
 #include "reports/comanc.h"
 #include "reports/commondata.h"
+#include "reports/commonindex.h"
 #include "reports/familygrp.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
@@ -13,6 +15,7 @@
 #include "reports/prtlist.h"
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
+#include "reports/validatereport.h"
 #include "reports/yellow.h"
 
 namespace kinreed {
@@ -40,11 +43,14 @@ std::unique_ptr<tskelprint> MakeReport(std::string_view title, tlistparm& job, c
         case 10: return Make<tmosaik>(title, job, db, pages, pictures);
         case 12: return Make<tplaceindex>(title, job, db, pages, pictures);
         case 13: return Make<tnameindex>(title, job, db, pages, pictures);
+        case 14: return Make<tbook>(title, job, db, pages, pictures);
         case 15: return Make<tcommondata>(title, job, db, pages, pictures);
         case 91: return Make<tyellow>(title, job, db, pages, pictures);
         case 92: return Make<tcomanc>(title, job, db, pages, pictures);
         case 93: return Make<tlistgeno>(title, job, db, pages, pictures);
         case 94: return Make<tlistgen>(title, job, db, pages, pictures);
+        case 98: return Make<tvalidate>(title, job, db, pages, pictures);
+        case 115: return Make<tcommonindex>(title, job, db, pages, pictures);
         default: return nullptr;
     }
 }

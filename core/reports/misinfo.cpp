@@ -75,6 +75,9 @@ void tmis_info::BelowHeader() {
     columns[1] = columns[0] + MmToX(kMarksIndentMm);
     const int step = NormalWidth("M ");
     for (int column = 2; column <= kLastMarkColumn; ++column) columns[column] = columns[column - 1] + step;
+    // The persons' lines have tab stops of their own.
+    ColumnsToTwips(job_.Paper.HorizontalFactor());
+    UseTabs(TabTable::Main);
 }
 
 titemreport::ItemEnd tmis_info::PrintItem(int32_t index) {

@@ -24,7 +24,7 @@ bool tprt_one::PrintSheet(int32_t index) {
     tperson& person = ItemPerson(index);
     TitleBox(ColumnX(0), DisplayNameOf(person));
     StampPage(person);
-    if (job_.Option(kPicturesOption) && !Pictures(person)) return false;
+    if (job_.Option(kPicturesOption) && !WritingRtf() && !Pictures(person)) return false;
     lastPerson_ = &person;
     PersonBlock block(*this, db_, job_, {});
     return block.FullBlock(person);

@@ -41,7 +41,8 @@ bool tprt_work::PrintSheet(int32_t index) {
     if (!block.Facts(person, false, true) || !block.Notes(person) || !block.Parents(person) ||
         !block.Marriages(person) || !block.AdoptedChildren(person))
         return false;
-    while (RoomFor(1)) {
+    // The rest of the page ruled; a document has no page to fill.
+    while (!WritingRtf() && RoomFor(1)) {
         SkipLine();
         DotRuleToEdge(1);
     }

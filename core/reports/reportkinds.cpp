@@ -14,7 +14,7 @@ namespace {
 
 using enum TitleSource;
 
-// The form printer (11) and the book (14) name themselves through the job's caption.
+// The form printer (11) names itself through the job's caption.
 constexpr std::array kReportKinds = {
     ReportKind{1, LanguageText, 144, true},   ReportKind{2, LanguageText, 148, true},
     ReportKind{3, LanguageText, 145, true},   ReportKind{4, LanguageText, 144, true},
@@ -22,7 +22,7 @@ constexpr std::array kReportKinds = {
     ReportKind{7, LanguageText, 147, true},   ReportKind{8, LanguageText, 149, true},
     ReportKind{9, LanguageText, 180, true},   ReportKind{10, LanguageText, 183, false},
     ReportKind{11, Caption, 0, false},        ReportKind{12, LanguageText, 812, true},
-    ReportKind{13, LanguageText, 41, true},   ReportKind{14, Caption, 0, true},
+    ReportKind{13, LanguageText, 41, true},   ReportKind{14, LanguageText, 814, true},
     ReportKind{15, SharedDataText, 1669, true}, ReportKind{91, Caption, 0, false},
     ReportKind{92, Caption, 0, false},        ReportKind{93, Caption, 0, true},
     ReportKind{94, Caption, 0, true},         ReportKind{96, LanguageText, 104, false},

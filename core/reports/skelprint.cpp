@@ -31,6 +31,8 @@ constexpr int kRichTextDrop = 75;        // twips from the line's top to a note'
 constexpr int kShadeCorner = 50;
 constexpr int kRightEdgeInsetMm = 3;
 constexpr int kPageNumberText = 155;
+constexpr int kHeaderTabInsetTwips = 1000;  // the RTF header's right tab stop, inside the right edge
+constexpr int kTwipsPerPoint = 20;
 
 int32_t Rounded(double value) { return static_cast<int32_t>(std::lround(value)); }
 
@@ -57,6 +59,12 @@ tskelprint::tskelprint(std::string_view title, tlistparm& job, const Database& d
     Columns().Clear();
 }
 
+void tskelprint::WriteRtfTo(Trtfgen_m& rtf, Canvas& measuring) {
+    rtf_ = &rtf;
+    job_.PageCanvas = &measuring;
+    TakePageCanvas();
+}
+
 void tskelprint::StartPrint() {
     lastPerson_ = nullptr;
     separator_ = " ";
@@ -77,10 +85,12 @@ void tskelprint::StartPrint() {
     lineHeight_ = Rounded(normalFont_.height * -kLineSpacing);
     assert(lineHeight_ > 0 && lineHeight_ <= kLargestDeviceValue);
     job_.LineHeight = lineHeight_;
-    UseNormal();
+    UseFont(normalFont_);
 }
 
-void tskelprint::FinishPrint() { EndPage(); }
+void tskelprint::FinishPrint() {
+    if (!rtf_) EndPage();
+}
 
 bool tskelprint::HasPage(int32_t) { return !finished_; }
 
@@ -88,6 +98,7 @@ void tskelprint::PrintPage(int32_t page) {
     UseNormal();
     job_.Page = page;
     job_.BodyTop = MmToY(job_.Margins.Top());
+    headerWidthTwips_ = XToTwips(RightEdge()) - kHeaderTabInsetTwips;
     line_ = {0, job_.BodyTop, RightEdge(), job_.BodyTop};
     clipBox_ = Measuring().ClipRect();
 }
@@ -136,6 +147,11 @@ void tskelprint::TakePageCanvas() {
 
 void tskelprint::PrintHeader(int32_t page) {
     if (!job_.AnyHeader()) return;
+    if (rtf_) {
+        rtf_->RtfHeader(job_.HeaderDate ? TodayText() : std::string(), job_.HeaderTitle ? ReportTitle() : std::string(),
+                        job_.HeaderPageNumber ? LangText(kPageNumberText) : std::string(), headerWidthTwips_);
+        return;
+    }
     line_.bottom = line_.top + lineHeight_;
     line_.left = ColumnX(0);
     UseNormal();
@@ -151,19 +167,27 @@ void tskelprint::PrintHeader(int32_t page) {
 }
 
 bool tskelprint::NewLine() {
+    if (rtf_) {
+        rtf_->RtfParagraph();
+        return true;
+    }
     SkipLine();
     if (line_.bottom <= job_.BodyBottom) return true;
     return BreakPage();
 }
 
 void tskelprint::SkipLine() {
+    if (rtf_) {
+        rtf_->RtfParagraph();
+        return;
+    }
     line_.top = line_.bottom;
     line_.bottom = line_.top + lineHeight_;
 }
 
-bool tskelprint::RoomFor(int lines) const { return line_.bottom + lines * lineHeight_ < job_.BodyBottom; }
+bool tskelprint::RoomFor(int lines) const { return rtf_ || line_.bottom + lines * lineHeight_ < job_.BodyBottom; }
 
-bool tskelprint::NextPageRefused() { return pages_.MustStop(job_.Page + 1); }
+bool tskelprint::NextPageRefused() { return !rtf_ && pages_.MustStop(job_.Page + 1); }
 
 bool tskelprint::BreakPage() {
     const CanvasTools saved{Page().Font(), Page().Pen(), Page().Brush()};
@@ -179,6 +203,25 @@ bool tskelprint::BreakPage() {
     Page().SetBrush(saved.brush);
     UseFont(saved.font);
     return true;
+}
+
+void tskelprint::UseNormal() {
+    if (rtf_) rtf_->RtfPlain();
+    UseFont(normalFont_);
+}
+
+void tskelprint::UseBold() {
+    if (rtf_) rtf_->RtfBold();
+    UseFont(boldFont_);
+}
+
+int tskelprint::MeasureText(const CanvasFontSpec& font, std::string_view text) {
+    UseFont(font);
+    return Measuring().TextWidth(text);
+}
+
+void tskelprint::UseTabs(TabTable table) {
+    if (rtf_) rtf_->RtfTabs(table);
 }
 
 void tskelprint::UseFont(const CanvasFontSpec& font) {
@@ -212,6 +255,11 @@ void tskelprint::DrawSolidLine(int32_t y) {
     Page().LineTo(line_.right, y);
 }
 
+int32_t tskelprint::RtfRuleDrop() const {
+    // At the bottom of the paragraph's line.
+    return Rounded(normalPointSize_ * kTwipsPerPoint * kLineSpacing);
+}
+
 void tskelprint::DrawDottedLine(int32_t fromX, int32_t toX) {
     UseNormal();
     const CanvasPen previous = Page().Pen();
@@ -222,6 +270,10 @@ void tskelprint::DrawDottedLine(int32_t fromX, int32_t toX) {
 }
 
 void tskelprint::PrintAtColumn(int column, std::string_view text) {
+    if (rtf_) {
+        rtf_->RtfText(column, text);
+        return;
+    }
     line_.left = ColumnX(column);
     DrawInBand(line_, text, Align::Left);
 }
@@ -238,6 +290,10 @@ void tskelprint::PrintField(int column, const tperson& person, char style, int f
 
 void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string_view text) {
     ApplyStyle(style, true);
+    if (rtf_) {
+        rtf_->RtfText(fromColumn, text);
+        return;
+    }
     CanvasRect band = line_;
     band.left = ColumnX(fromColumn);
     band.right = ColumnX(toColumn);
@@ -246,6 +302,10 @@ void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string
 
 void tskelprint::PrintCentred(const CanvasRect& band, std::string_view text, char style) {
     ApplyStyle(style, true);
+    if (rtf_) {
+        rtf_->RtfText(0, text);
+        return;
+    }
     if (text.empty()) return;
     const int x = (band.left + band.right - Page().TextWidth(text)) / 2;
     const int y = (band.top + band.bottom - Page().TextHeight(text)) / 2;
@@ -253,6 +313,7 @@ void tskelprint::PrintCentred(const CanvasRect& band, std::string_view text, cha
 }
 
 void tskelprint::ShadeBand(const CanvasRect& rect, bool rounded) {
+    if (rtf_) return;
     if (rounded) {
         Page().SetBrush(kSilver);
         Page().RoundRect(rect, kShadeCorner, kShadeCorner);
@@ -262,9 +323,21 @@ void tskelprint::ShadeBand(const CanvasRect& rect, bool rounded) {
     Page().SetBrush(std::nullopt);
 }
 
-void tskelprint::DotRule(int fromColumn, int toColumn) { DrawDottedLine(ColumnX(fromColumn), ColumnX(toColumn)); }
+void tskelprint::DotRule(int fromColumn, int toColumn) {
+    if (rtf_) {
+        rtf_->RtfLine(fromColumn, RtfRuleDrop(), toColumn);
+        return;
+    }
+    DrawDottedLine(ColumnX(fromColumn), ColumnX(toColumn));
+}
 
-void tskelprint::DotRuleToEdge(int column) { DrawDottedLine(ColumnX(column), RightEdge()); }
+void tskelprint::DotRuleToEdge(int column) {
+    if (rtf_) {
+        rtf_->RtfLineTo(column, RtfRuleDrop(), XToTwips(RightEdge() - LeftEdge()));
+        return;
+    }
+    DrawDottedLine(ColumnX(column), RightEdge());
+}
 
 bool tskelprint::PrintRichField(int field, int column, const tperson& person, int32_t rightX) {
     return PrintRichText(column, PersonFieldText(db_, person, field, false), rightX);
@@ -274,20 +347,32 @@ bool tskelprint::PrintRichField(int field, int column, const tfamily& family, in
     return PrintRichText(column, FamilyFieldText(db_, family, field, false), rightX);
 }
 
+int tskelprint::RichTextHalfPoints() const { return rtf_ ? 2 * rtf_->FontSize() : Rounded(2 * normalPointSize_); }
+
 bool tskelprint::PrintRichText(int column, std::string_view text, int32_t rightX) {
-    const int halfPoints = Rounded(2 * normalPointSize_);
+    const int halfPoints = RichTextHalfPoints();
     const std::string rtf = PrintableNoteRtf(text, halfPoints);
+    if (rtf_) {
+        if (!rtf.empty()) rtf_->RtfRich(column, rtf);
+        return true;
+    }
     const RichTextDocument document = IsRichText(rtf) ? ReadRtf(rtf) : PlainInFont(rtf, halfPoints, normalFont_.style);
     if (document.paragraphs.empty()) return true;
     const RichTextLayout layout(document, normalFont_);
     int32_t next = 0;
+    return LayOutRich(layout, next, Columns()[column], rightX, job_.BodyBottom, kRichTextDrop) != RichEnd::Stopped;
+}
+
+tskelprint::RichEnd tskelprint::LayOutRich(const RichTextLayout& layout, int32_t& next, int32_t leftOffset,
+                                           int32_t right, int32_t bottom, int dropTwips) {
     for (bool freshPage = false;; freshPage = true) {
-        const CanvasRect area{ColumnX(column), line_.top + TwipsDown(kRichTextDrop), rightX, job_.BodyBottom};
+        const CanvasRect area{LeftEdge() + leftOffset, line_.top + TwipsDown(dropTwips), right, bottom};
         const RichTextPlacement placed = layout.Place(Page(), area, next, freshPage);
         line_.bottom = placed.bottom;
-        if (placed.complete) return true;
         next = placed.next;
-        if (!BreakPage()) return false;
+        if (placed.complete) return RichEnd::Complete;
+        if (bottom < job_.BodyBottom) return RichEnd::Remains;
+        if (!BreakPage()) return RichEnd::Stopped;
     }
 }
 

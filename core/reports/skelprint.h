@@ -3,6 +3,8 @@
 // a header band, three fonts, single-line text primitives and notes in rich text that
 // run on over page breaks. A report kind overrides PrintPage, calls the skeleton's first,
 // fills its columns, prints the header and then its lines, each after a NewLine.
+// The same layout writes an RTF file: in RTF mode the primitives go to the RTF writer
+// instead of the page, lines become paragraphs and the report runs without page breaks.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "reports/listparm.h"
 #include "reports/pageoutput.h"
 #include "reports/printout.h"
+#include "reports/richtextlayout.h"
+#include "reports/rtfgen.h"
 
 namespace kinreed {
 
@@ -33,6 +37,11 @@ public:
     // The start of every page: the normal font, the job's page and body top, an empty
     // band at the top of the body.
     void PrintPage(int32_t page) override;
+
+    // RTF mode, before StartPrint: everything goes to `rtf` from now on, and texts are
+    // measured on `measuring`.
+    void WriteRtfTo(Trtfgen_m& rtf, Canvas& measuring);
+    bool WritingRtf() const { return rtf_ != nullptr; }
 
     // The title in the header's centre; report kinds give their own.
     virtual std::string ReportTitle() const { return Title(); }
@@ -64,8 +73,10 @@ public:
 
     // Fonts: "N"/"n" normal, "B"/"b" bold, "L"/"l" large as style characters.
     void UseFont(const CanvasFontSpec& font);
-    void UseNormal() { UseFont(normalFont_); }
-    void UseBold() { UseFont(boldFont_); }
+    // In RTF mode the normal and the bold font are written as RTF styles; the large font
+    // has no RTF form.
+    void UseNormal();
+    void UseBold();
     void UseLarge() { UseFont(largeFont_); }
 
     // Single-line texts in the current line band.
@@ -80,6 +91,10 @@ public:
     // Dotted lines at the bottom of the line band, to be written on by hand.
     void DotRule(int fromColumn, int toColumn);
     void DotRuleToEdge(int column);
+    // The tab stops of the paragraphs to come, in RTF mode; nothing on paper.
+    void UseTabs(TabTable table);
+    // Width of a text in a font, measured without changing the RTF style.
+    int MeasureText(const CanvasFontSpec& font, std::string_view text);
 
     // A note in rich text from the current line's top at `column` to `rightX`, continued on
     // as many pages as it needs; the current line then ends below it. False when the
@@ -106,6 +121,19 @@ protected:
     // range is done or the user stopped): a report then finishes instead of leaving the
     // rest of its items for that page.
     bool NextPageRefused();
+    enum class RichEnd { Complete, Remains, Stopped };
+    // Lays rich text out from character `next` on, `leftOffset` right of the left margin up
+    // to `right`, from `dropTwips` below the current line's top down to `bottom`. Text that
+    // reaches the body's bottom goes on over page breaks; above it the layout stops and
+    // says that text remains. `next` is then the first character not laid out; the current
+    // line's bottom is below the text laid out.
+    RichEnd LayOutRich(const RichTextLayout& layout, int32_t& next, int32_t leftOffset, int32_t right, int32_t bottom,
+                       int dropTwips);
+
+    // The RTF writer in RTF mode, else none.
+    Trtfgen_m* RtfWriter() const { return rtf_; }
+    // The report font's size for rich text, in half-points.
+    int RichTextHalfPoints() const;
 
     tlistparm& job_;
     const Database& db_;
@@ -132,11 +160,15 @@ private:
     void DrawInBand(const CanvasRect& band, std::string_view text, Align align);
     void DrawSolidLine(int32_t y);
     void DrawDottedLine(int32_t fromX, int32_t toX);
+    // How far below a paragraph's top an RTF rule lies, in twips.
+    int32_t RtfRuleDrop() const;
     // Ends the page and begins the next with its header; false when the report must stop.
     bool BreakPage();
     int32_t TwipsDown(int twips) const;
 
     PageOutput& pages_;
+    Trtfgen_m* rtf_ = nullptr;
+    int32_t headerWidthTwips_ = 0;  // the RTF header's right tab, from the page's right edge
     CanvasFontSpec normalFont_;
     CanvasFontSpec boldFont_;
     CanvasFontSpec largeFont_;

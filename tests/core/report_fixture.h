@@ -80,7 +80,7 @@ protected:
                           {185, "Siblings"},     {224, "No."},          {225, "Name"},        {226, "Father"},
                           {227, "Mother"},       {228, "Spouses"},      {229, "Children:"},   {300, "Adopted"},
                           {1677, "date"},        {1678, "place"},       {1679, "source"},      {490, "Relation"},
-                          {491, "Marriage"},     {496, "Not ended"},    {497, "Divorce"},     {812, "Places "},
+                          {491, "Marriage"},     {496, "Not ended"},    {497, "Divorce"},     {812, "Places "},       {814, "Family book "},
                           {949, "Private"},      {1670, "Places "},     {1671, "Sources "},   {1672, "Notes "},
                           {1676, "Shared note"}});
     }

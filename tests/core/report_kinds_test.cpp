@@ -5,9 +5,11 @@
 #include <typeinfo>
 
 #include "report_fixture.h"
+#include "reports/book.h"
 #include "reports/children.h"
 #include "reports/comanc.h"
 #include "reports/commondata.h"
+#include "reports/commonindex.h"
 #include "reports/familygrp.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
@@ -19,6 +21,7 @@
 #include "reports/prtone.h"
 #include "reports/prtwork.h"
 #include "reports/reportkinds.h"
+#include "reports/validatereport.h"
 #include "reports/yellow.h"
 
 namespace kinreed {
@@ -56,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{7, &typeid(tmis_info), true}, KindCase{8, &typeid(tchildren), true},
                       KindCase{9, &typeid(tfamilygrp), true}, KindCase{10, &typeid(tmosaik), false},
                       KindCase{11, nullptr, false}, KindCase{12, &typeid(tplaceindex), true},
-                      KindCase{13, &typeid(tnameindex), true}, KindCase{14, nullptr, true},
+                      KindCase{13, &typeid(tnameindex), true}, KindCase{14, &typeid(tbook), true},
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},
                       KindCase{94, &typeid(tlistgen), true}, KindCase{96, nullptr, false},
-                      KindCase{97, nullptr, false}, KindCase{98, nullptr, true}, KindCase{99, nullptr, false},
-                      KindCase{115, nullptr, false}));
+                      KindCase{97, nullptr, false}, KindCase{98, &typeid(tvalidate), true}, KindCase{99, nullptr, false},
+                      KindCase{115, &typeid(tcommonindex), false}));
 
 using ReportKindTableTest = test::KindReportTest;
 
@@ -107,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{8, 6, "Descendants "}, TitleCase{12, 99, "Places "},
                       TitleCase{6, 1, "Blank sheets"}, TitleCase{15, 99, "Sources "},
                       TitleCase{93, 0, "Events of the day "}, TitleCase{94, 14, "Events of the day for all"},
-                      TitleCase{99, 1, "events of the day "}));
+                      TitleCase{99, 1, "events of the day "},
+                      TitleCase{14, 1, "Family book for Anna Berg"}));
 
 }  // namespace
 }  // namespace kinreed
