@@ -1,5 +1,6 @@
 #include "benchsetup.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/dates.h"
@@ -9,6 +10,7 @@
 #include "app/today.h"
 #include "data/database.h"
 #include "data/generator.h"
+#include "data/nameindex.h"
 
 namespace kinreed::bench {
 
@@ -35,6 +37,14 @@ Database& GeneratedDatabase() {
         return generated;
     }();
     return *db;
+}
+
+std::vector<JobItem> AllPersonsBySurname(const Database& db) {
+    std::vector<JobItem> items;
+    for (const auto& person : db.Persons)
+        if (person->InUse()) items.push_back({PersonSortText(db, *person, 2), person.get(), 0});
+    std::stable_sort(items.begin(), items.end(), [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
+    return items;
 }
 
 }  // namespace kinreed::bench

@@ -2,7 +2,6 @@
 // the person list (kind 3), every page laid out as printing the whole report would.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -11,7 +10,6 @@
 #include "benchsetup.h"
 #include "data/database.h"
 #include "data/generator.h"
-#include "data/nameindex.h"
 #include "reports/listparm.h"
 #include "reports/makereport.h"
 #include "reports/pageoutput.h"
@@ -54,12 +52,7 @@ void FillJob(tlistparm& job, std::array<uint8_t, 17>& margins, int32_t kind) {
     job.Scope = 14;
     job.HeaderTitle = job.HeaderPageNumber = job.HeaderDate = true;
     job.SetOption(36, true);
-    const Database& db = bench::GeneratedDatabase();
-    job.Items.clear();
-    for (const auto& person : db.Persons)
-        if (person->InUse()) job.Items.push_back({PersonSortText(db, *person, 2), person.get(), 0});
-    std::stable_sort(job.Items.begin(), job.Items.end(),
-                     [](const JobItem& a, const JobItem& b) { return a.Key < b.Key; });
+    job.Items = bench::AllPersonsBySurname(bench::GeneratedDatabase());
 }
 
 // The report window's loop: the first page, the fonts, then pages while there are any.

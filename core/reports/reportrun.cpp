@@ -17,6 +17,7 @@ bool NothingToPrint(const tlistparm& job) {
     switch (job.Kind) {
         case 6: case 12: case 15: case 115: return false;  // blank sheets, every person's places, shared records
         case 93: case 94: return job.Lines.empty();
+        case 98: return job.Findings.empty();
         default: return job.Items.empty();
     }
 }

@@ -13,6 +13,7 @@
 #include "app/windowopeners.h"
 #include "data/database.h"
 #include "entry/picturelibrary.h"
+#include "reports/listparm.h"
 
 namespace kinreed {
 
@@ -103,6 +104,7 @@ void Tvalid_dat::okbutClick() {
         ShowNumberedError(kMessageNoProblems, false);
         return;
     }
+    Job().Findings = problems_;
     OpenWindow(QStringLiteral("Tlistwind5_f"), this, kValidationReport);
 }
 

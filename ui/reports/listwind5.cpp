@@ -41,6 +41,7 @@
 #include "reports/picturepage.h"
 #include "reports/qtprinterdevice.h"
 #include "reports/reportkinds.h"
+#include "reports/rtfreport.h"
 
 namespace kinreed {
 
@@ -53,7 +54,8 @@ constexpr int kLargestPreviewLimit = 1000;
 constexpr int kListMargins = 1;
 constexpr int kReportFont = 1;
 constexpr int kFormKind = 11;
-constexpr int kPageStatusText = 1650, kCannotCreateText = 1696, kErrorCaption = 48;
+constexpr int kPageStatusText = 1650, kCannotCreateText = 1696, kMessageCaption = 48;
+constexpr int kSavingRtfText = 1182, kRtfSavedText = 30;
 constexpr int kPanelWidth = 120;
 constexpr int kSmallChange = 100;
 constexpr int kBoxGap = 20, kBoxTop = 10;
@@ -76,7 +78,11 @@ private:
     std::function<void(QWidget*)> paint_;
 };
 
-int PreviewLimit() { return std::clamp<int>(Profile().SettingWord(kPreviewLimitSetting), 1, kLargestPreviewLimit); }
+// A profile whose limit was never set previews as many pages as the window can hold.
+int PreviewLimit() {
+    const int limit = Profile().SettingWord(kPreviewLimitSetting);
+    return limit < 1 ? kLargestPreviewLimit : std::min(limit, kLargestPreviewLimit);
+}
 
 QFont ReportFontOnScreen() {
     const FontDesc stored = Profile().Font(kReportFont);
@@ -160,8 +166,7 @@ void Tlistwind5_f::BuildToolbar() {
     tools->addWidget(modebut);
     jtoolbutton7 = button(kHelpTag);
     tools->addStretch(1);
-    // RTF is written by its own generator, which not every kind has.
-    w2filebut->setEnabled(false);
+    w2filebut->setEnabled(OffersRtf(job_.Kind));
     fontbut->setEnabled(job_.Kind != kFormKind);
     SetModeCaption();
 }
@@ -347,6 +352,7 @@ void Tlistwind5_f::buttonclick(int tag) {
     switch (tag) {
         case kCloseTag: close(); break;
         case kPrintTag: PrintClick(); break;
+        case kRtfTag: RtfClick(); break;
         case kPdfTag: PdfClick(); break;
         case kPrinterTag: PrinterSetupClick(); break;
         case kFontTag: FontClick(); break;
@@ -411,7 +417,27 @@ void Tlistwind5_f::PdfClick() {
     QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     std::string error;
-    if (!SavePdf(path.toStdString(), &error) && !error.empty()) UI().ShowMessage(LangText(kErrorCaption), error);
+    if (!SavePdf(path.toStdString(), &error) && !error.empty()) UI().ShowMessage(LangText(kMessageCaption), error);
+}
+
+bool Tlistwind5_f::SaveRtf(const std::string& path, std::string* error) {
+    builder_.Stop();
+    UI().ShowBusyMessage(LangText(kSavingRtfText));
+    const bool saved = WriteReportRtf(job_, db_, FromQ(windowTitle()), path, error);
+    UI().HideBusyMessage();
+    return saved;
+}
+
+void Tlistwind5_f::RtfClick() {
+    const QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("*.rtf"));
+    if (chosen.isEmpty()) return;
+    QString path = chosen;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".rtf");
+    std::string error;
+    if (SaveRtf(path.toStdString(), &error))
+        UI().ShowMessage(LangText(kMessageCaption), LangText(kRtfSavedText));
+    else
+        UI().ShowMessage(LangText(kMessageCaption), error);
 }
 
 void Tlistwind5_f::PrinterSetupClick() {
@@ -447,6 +473,7 @@ void Tlistwind5_f::ReleaseJobData() {
     // The persons and lines were handed over for this window; a later report fills its own.
     job_.Items.clear();
     job_.Lines.clear();
+    job_.Findings.clear();
     job_.StartPerson = nullptr;
     job_.CurrentPerson = nullptr;
     job_.PageCanvas = nullptr;

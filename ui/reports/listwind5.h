@@ -69,6 +69,10 @@ public:
     // whole document is written; an error says why and leaves no file.
     bool SavePdf(const std::string& path, std::string* error);
 
+    // Writes the report as RTF at `path` through the RTF generator; an error says why and
+    // leaves no file.
+    bool SaveRtf(const std::string& path, std::string* error);
+
     void done(int result) override;
 
 protected:
@@ -90,6 +94,7 @@ private:
     void SetModeCaption();
     void PrintClick();
     void PdfClick();
+    void RtfClick();
     void PrinterSetupClick();
     void FontClick();
     void ToggleMode();
