@@ -19,11 +19,11 @@ namespace {
 using namespace kinreed;
 
 // Every user field mapped, so that their lines are written too.
-GedcomExportOptions Options(int scope, bool sixteenBit, bool rtfNotes) {
+GedcomExportOptions Options(int scope, GedcomCharset charset, bool rtfNotes) {
     GedcomExportOptions options;
     options.scope = scope;
     options.person = scope == 1 ? 0 : 1;
-    options.sixteenBit = sixteenBit;
+    options.charset = charset;
     options.rtfNotes = rtfNotes;
     options.mapping = {{2, 3, 7}, {1, 6}, 1};
     options.fileName = "/tmp/Generated100k.ged";
@@ -42,17 +42,20 @@ void RunExport(benchmark::State& state, const GedcomExportOptions& options) {
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-void BM_ExportGedcom(benchmark::State& state) { RunExport(state, Options(1, false, false)); }
+void BM_ExportGedcom(benchmark::State& state) { RunExport(state, Options(1, GedcomCharset::Ansi, false)); }
 BENCHMARK(BM_ExportGedcom)->Unit(benchmark::kMillisecond);
 
-void BM_ExportGedcomSixteenBit(benchmark::State& state) { RunExport(state, Options(1, true, false)); }
+void BM_ExportGedcomSixteenBit(benchmark::State& state) { RunExport(state, Options(1, GedcomCharset::SixteenBit, false)); }
 BENCHMARK(BM_ExportGedcomSixteenBit)->Unit(benchmark::kMillisecond);
 
-void BM_ExportGedcomRtfNotes(benchmark::State& state) { RunExport(state, Options(1, false, true)); }
+void BM_ExportGedcomUtf8(benchmark::State& state) { RunExport(state, Options(1, GedcomCharset::Utf8, false)); }
+BENCHMARK(BM_ExportGedcomUtf8)->Unit(benchmark::kMillisecond);
+
+void BM_ExportGedcomRtfNotes(benchmark::State& state) { RunExport(state, Options(1, GedcomCharset::Ansi, true)); }
 BENCHMARK(BM_ExportGedcomRtfNotes)->Unit(benchmark::kMillisecond);
 
 // The descendants of the first person with their spouses: the marking walk and the writer.
-void BM_ExportGedcomDescendants(benchmark::State& state) { RunExport(state, Options(4, false, false)); }
+void BM_ExportGedcomDescendants(benchmark::State& state) { RunExport(state, Options(4, GedcomCharset::Ansi, false)); }
 BENCHMARK(BM_ExportGedcomDescendants)->Unit(benchmark::kMillisecond);
 
 }  // namespace

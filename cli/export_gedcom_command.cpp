@@ -1,7 +1,6 @@
-// kinreed-cli export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode] [--rtf]:
+// kinreed-cli export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode | --utf8] [--rtf]:
 // writes the database, or the relatives of one person, as a GEDCOM file with
 // the field mapping of the shipped profile.
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "app/textutil.h"
 #include "commands.h"
 #include "data/database.h"
+#include "data/wholefile.h"
 #include "exchange/gedcomexport.h"
 #include "exchange/gedcomscope.h"
 #include "load_database.h"
@@ -18,19 +18,24 @@ namespace kinreed::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kinreed-cli export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode] [--rtf]\n"
+    "usage: kinreed-cli export-gedcom DB OUT.ged [--scope 1-6 --person ID] [--unicode | --utf8] [--rtf]\n"
+    "  --unicode: 16-bit without byte-order mark, for older programs;\n"
+    "  --utf8: UTF-8 with byte-order mark, read best by current programs\n"
     "  scopes: 1 whole database, 2 ancestors, 3 ancestors and their descendants,\n"
     "          4 descendants with spouses, 5 as 4 with the spouses' parents, 6 own families\n";
 
 // Reads the arguments into `options`, the database path into `database`; false when they are wrong.
 bool ReadArguments(const Arguments& args, std::string& database, GedcomExportOptions& options) {
     bool personGiven = false;
+    bool charsetGiven = false;
     int positional = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--unicode") {
-            options.sixteenBit = true;
+        if (arg == "--unicode" || arg == "--utf8") {
+            if (charsetGiven) return false;
+            charsetGiven = true;
+            options.charset = arg == "--utf8" ? GedcomCharset::Utf8 : GedcomCharset::SixteenBit;
         } else if (arg == "--rtf") {
             options.rtfNotes = true;
         } else if (arg == "--scope" && hasValue) {
@@ -67,10 +72,7 @@ int RunExportGedcom(const Arguments& args, std::ostream& out, std::ostream& err)
         err << "kinreed-cli: person " << options.person << " is not in use in \"" << database << "\"\n";
         return 1;
     }
-    std::ofstream file(options.fileName, std::ios::binary | std::ios::trunc);
-    file.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    file.close();
-    if (!file) {
+    if (!WriteFileDurably(options.fileName, *bytes)) {
         err << "kinreed-cli: cannot write \"" << options.fileName << "\"\n";
         return 1;
     }

@@ -40,6 +40,22 @@ void ReadHeaderAndNote(ByteReader& in, Database& db) {
     db.Note.SetRaw(in.Bytes(db.Header.NoteLength()));
 }
 
+// A record's number is its place in its list, which is what every link uses. A file whose records
+// say otherwise was damaged elsewhere; a number taken from it would reach another record or a place
+// past the list, so the place wins. False when every number already agreed.
+template <class List>
+bool NumberRecordsByPlace(List& list, int idField) {
+    bool renumbered = false;
+    int32_t place = 0;
+    for (auto& record : list) {
+        ++place;
+        if (!record || record->Ints[idField] == 0 || record->Ints[idField] == place) continue;
+        record->Ints[idField] = place;
+        renumbered = true;
+    }
+    return renumbered;
+}
+
 // Version word, header, note and the lists; throws CorruptData on anything that does not fit.
 // An older file is converted while it is read; nothing is returned for a current one.
 std::optional<OldFileImage> ReadDatabaseImage(Database& db, const std::string& bytes) {
@@ -144,6 +160,7 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
         db.Shared.RebuildTitleLists();
         return LoadResult::Damaged;
     }
+    const bool renumbered = NumberRecordsByPlace(db.Persons, kPersonID) | NumberRecordsByPlace(db.Families, kFamilyID);
     // Dates are read in the format in which they were written.
     Profile().SetDateFormat(db.Header.DateFormat());
     if (old) ConvertOldFile(db, *old);
@@ -154,6 +171,7 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     RefreshFieldSymbols(Profile());
     db.CurrentGridRow = db.Header.GridRow();
     RebuildTodayText();
+    if (renumbered) db.Modified = true;  // saved with the numbers its links mean
     return LoadResult::Loaded;
 }
 
@@ -161,6 +179,8 @@ std::string WriteDatabaseBytes(Database& db) {
     BusyMessage busy(1178);
     ValidationPause pause;
     db.Header.SetGridRow(static_cast<uint16_t>(db.CurrentGridRow));
+    // The file is written in the current format whatever it was read from.
+    db.Header.SetVersion(DatabaseHeader::kVersion);
     db.Header.SetDateFormat(static_cast<uint16_t>(Profile().DateFormat()));
     // The stored note length is a 16-bit word; a longer note is cut to what it can describe.
     const std::string_view note = std::string_view(db.Note.Raw()).substr(0, UINT16_MAX);

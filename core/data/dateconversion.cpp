@@ -8,6 +8,7 @@
 #include "app/profile.h"
 #include "app/today.h"
 #include "data/database.h"
+#include "data/databasedetail.h"
 #include "data/familyfields.h"
 #include "data/personfields.h"
 
@@ -90,6 +91,8 @@ std::optional<std::string> DateConversion::ConvertDate(const std::string& text) 
 bool IsValidDateIn(const std::string& text, int format) { return Reformatted(text, format, format).has_value(); }
 
 DateConversionCounts ConvertAllDates(Database& db, DateConversion& conversion) {
+    // The background validation may dissolve a family while the user corrects one of its dates.
+    detail::ValidationPause pause;
     DateConversionCounts counts;
     db.Modified = true;
     const int32_t correctionsBefore = conversion.Corrections();

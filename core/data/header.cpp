@@ -40,6 +40,7 @@ void DatabaseHeader::SetAuthor(const std::string& text) { PutShortString(&bytes_
 uint16_t DatabaseHeader::NoteLength() const { return GetUInt16(&bytes_[kNoteLengthOffset]); }
 void DatabaseHeader::SetNoteLength(uint16_t length) { PutUInt16(&bytes_[kNoteLengthOffset], length); }
 uint16_t DatabaseHeader::Version() const { return GetUInt16(&bytes_[kVersionOffset]); }
+void DatabaseHeader::SetVersion(uint16_t version) { PutUInt16(&bytes_[kVersionOffset], version); }
 uint16_t DatabaseHeader::GridRow() const { return GetUInt16(&bytes_[kGridRowOffset]); }
 void DatabaseHeader::SetGridRow(uint16_t row) { PutUInt16(&bytes_[kGridRowOffset], row); }
 uint16_t DatabaseHeader::DateFormat() const { return GetUInt16(&bytes_[kDateFormatOffset]); }

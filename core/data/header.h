@@ -10,6 +10,8 @@ class DatabaseHeader {
 public:
     static constexpr size_t kSize = 569;
     static constexpr uint16_t kVersion = 6666;
+    // The note's stored length is a 16-bit word counting its terminating zero.
+    static constexpr size_t kMaxNoteLength = UINT16_MAX - 1;
 
     std::string Title() const;
     void SetTitle(const std::string& text);
@@ -18,6 +20,7 @@ public:
     uint16_t NoteLength() const;
     void SetNoteLength(uint16_t length);
     uint16_t Version() const;
+    void SetVersion(uint16_t version);
     uint16_t GridRow() const;
     void SetGridRow(uint16_t row);
     uint16_t DateFormat() const;

@@ -1,6 +1,7 @@
 #include "exchange/gedcomdates.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/langtext.h"
 #include "app/textutil.h"
@@ -15,6 +16,7 @@ constexpr int kFirstGedcomMonth = 512;
 constexpr int kFirstGedcomQualifier = 524;
 constexpr int kMonths = 12;
 constexpr int kQualifiers = 3;
+constexpr size_t kDateFieldLength = 15;
 
 // Dates are mostly ASCII: those letters are upper-cased here, the others by the code page's rules.
 char Upper(char c) {
@@ -51,6 +53,37 @@ std::string GedcomDateReader::Read(std::string_view date) const {
         if (pos != std::string::npos) text.replace(pos, replacement.from.size(), replacement.to);
     }
     return text;
+}
+
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// "1637/1638" as "1637/38" wherever the second year shares the century of the first.
+std::string ShortDualYears(std::string text) {
+    for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+        if (slash < 4 || slash + 5 > text.size()) continue;
+        const std::string_view first = std::string_view(text).substr(slash - 4, 4);
+        const std::string_view second = std::string_view(text).substr(slash + 1, 4);
+        const bool bounded = (slash == 4 || !IsDigit(text[slash - 5])) && (slash + 5 == text.size() || !IsDigit(text[slash + 5]));
+        if (bounded && std::all_of(first.begin(), first.end(), IsDigit) &&
+            std::all_of(second.begin(), second.end(), IsDigit) && first.substr(0, 2) == second.substr(0, 2))
+            text.erase(slash + 1, 2);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> FittingDate(std::string_view date) {
+    if (date.size() <= kDateFieldLength) return std::string(date);
+    std::string single;
+    for (char c : date)
+        if (c != ' ' || (!single.empty() && single.back() != ' ')) single.push_back(c);
+    while (!single.empty() && single.back() == ' ') single.pop_back();
+    std::string shortened = ShortDualYears(std::move(single));
+    if (shortened.size() <= kDateFieldLength) return shortened;
+    return std::nullopt;
 }
 
 }  // namespace kinreed

@@ -2,6 +2,7 @@
 // Dates of a GEDCOM file in the program's words: the export's month texts
 // (language texts 512-523) become the month names (1-12) and its qualifier
 // texts (524-526) the qualifier words (13-15), case ignored; nothing else changes.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,10 @@ private:
     };
     std::vector<Replacement> replacements_;
 };
+
+// A date in a form that fits the 15 characters of a date field and means the same: runs of blanks
+// become one and a dual year keeps the last two digits of its second year ("1637/1638" becomes
+// "1637/38"). Nothing when no such form fits; a date is never cut.
+std::optional<std::string> FittingDate(std::string_view date);
 
 }  // namespace kinreed

@@ -39,6 +39,15 @@ bool IsMarked(const std::vector<bool>& marks, int32_t n) {
     return n > 0 && n < static_cast<int32_t>(marks.size()) && marks[n];
 }
 
+std::string_view CharLine(GedcomCharset charset) {
+    switch (charset) {
+        case GedcomCharset::SixteenBit: return "1 CHAR UNICODE ";
+        case GedcomCharset::Utf8: return "1 CHAR UTF-8";
+        case GedcomCharset::Ansi: break;
+    }
+    return "1 CHAR ANSI";
+}
+
 std::string UpperCaseAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
@@ -49,7 +58,7 @@ std::string UpperCaseAscii(std::string_view text) {
 class GedcomWriter {
 public:
     GedcomWriter(const Database& db, const GedcomExportOptions& options, const ExportSelection& selection)
-        : db_(db), options_(options), selection_(selection), out_(options.sixteenBit) {}
+        : db_(db), options_(options), selection_(selection), out_(options.charset) {}
 
     std::string Write() {
         out_.Reserve(kPersonBytes * selection_.persons.size() +
@@ -99,7 +108,7 @@ private:
         Line("2 VERS ", kProgramVersion);
         Line("1 DATE ", dates_.Date(TodayText()));
         Line("1 DEST PAF");
-        Line(options_.sixteenBit ? "1 CHAR UNICODE " : "1 CHAR ANSI");
+        Line(CharLine(options_.charset));
         Line("1 FILE ", UpperCaseAscii(options_.fileName));
     }
 

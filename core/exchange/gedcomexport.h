@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/gedcommapping.h"
+#include "exchange/gedcomoutput.h"
 
 namespace kinreed {
 
@@ -16,7 +17,7 @@ class Database;
 struct GedcomExportOptions {
     int scope = 1;             // 1..6, see gedcomscope.h
     int32_t person = 0;        // the chosen person of scopes 2..6
-    bool sixteenBit = false;   // UTF-16 little-endian ("CHAR UNICODE"), else Windows-1252 ("CHAR ANSI")
+    GedcomCharset charset = GedcomCharset::Ansi;
     bool rtfNotes = false;     // long texts as stored rich text, else converted to plain text
     GedcomMapping mapping;     // the user-defined fields' tags
     std::string fileName;      // the path named in the header

@@ -95,7 +95,9 @@ bool GedcomFiller::FillFamilyEventLine(const GedcomLine& line, GedcomTag event) 
     const std::string_view value = Value(line);
     if (event == GedcomTag::Div) {
         if (line.tag == GedcomTag::Date) {
-            SetFamilyField(db_, family, kSetEndDate, std::string_view(dates_.Read(value)));
+            const std::optional<std::string> date = FittingDate(dates_.Read(value));
+            if (!date) return KeepLongDate(line, GedcomTextGatherer::FamilyText(family, kFamilyNote));
+            SetFamilyField(db_, family, kSetEndDate, std::string_view(*date));
             return true;
         }
         int status = 0;
@@ -105,9 +107,12 @@ bool GedcomFiller::FillFamilyEventLine(const GedcomLine& line, GedcomTag event) 
     }
     const bool marriage = event == GedcomTag::Marr;
     switch (line.tag) {
-        case GedcomTag::Date:
-            SetFamilyField(db_, family, marriage ? kSetMarriageDate : kSetPreMarriageDate, std::string_view(dates_.Read(value)));
+        case GedcomTag::Date: {
+            const std::optional<std::string> date = FittingDate(dates_.Read(value));
+            if (!date) return KeepLongDate(line, GedcomTextGatherer::FamilyText(family, kFamilyNote));
+            SetFamilyField(db_, family, marriage ? kSetMarriageDate : kSetPreMarriageDate, std::string_view(*date));
             return true;
+        }
         case GedcomTag::Plac:
             if (!TrimBlanks(value).empty())
                 SetFamilyField(db_, family, marriage ? kSetMarriagePlace : kSetPreMarriagePlace, value);

@@ -140,6 +140,13 @@ void GedcomFiller::SetSharedKind(int32_t shared, uint16_t kind) {
     if (tcomdat* record = db_.Shared.SharedAt(shared)) record->Kind = kind;
 }
 
+bool GedcomFiller::KeepLongDate(const GedcomLine& line, const GedcomTextGatherer::Target& note) {
+    std::string kept(TagText(Parent(line.level)));
+    kept.append(" DATE ").append(Value(line));
+    texts_.AddLine(note, kept);
+    return false;
+}
+
 bool GedcomFiller::NoteText(const GedcomLine& line, std::string_view& text) {
     if (!line.hasPointer) {
         text = Value(line);

@@ -59,6 +59,9 @@ private:
     bool AddUserText(GedcomTag tag, std::string_view value);
     // Family rules.
     bool FillFamilyEventLine(const GedcomLine& line, GedcomTag event);
+    // A date no date field holds whole goes into `note` as the file says it, with its event's tag;
+    // false, so that the line is listed among the rejected ones too.
+    bool KeepLongDate(const GedcomLine& line, const GedcomTextGatherer::Target& note);
     bool AddChild(const GedcomLine& line);
     bool ReplaceFamilyText(int slot, const GedcomLine& line);
 

@@ -130,11 +130,21 @@ private:
         const int64_t step = std::max<int64_t>(1, first.lines / 100);
         reader.Rewind();
         std::string text;
+        std::vector<bool> takenAtLevel;  // whether the last line of each level was taken
         for (int64_t number = 1; reader.NextLine(text); ++number) {
-            if (!filler.Fill(ParseGedcomLine(text))) {
+            const GedcomLine line = ParseGedcomLine(text);
+            const bool taken = filler.Fill(line);
+            if (!taken) {
                 ++result.rejected;
                 if (result.rejectedLines.size() < GedcomImportResult::kMaxListedLines)
                     result.rejectedLines.push_back(ListedLine(number, filler.Displayed(text)));
+                const auto parent = static_cast<size_t>(line.level - 1);
+                if (line.Sound() && (line.level == 0 || (parent < takenAtLevel.size() && takenAtLevel[parent])))
+                    ++result.rejectedTags[std::string(line.tagText)];
+            }
+            if (line.Sound()) {
+                if (takenAtLevel.size() <= static_cast<size_t>(line.level)) takenAtLevel.resize(line.level + 1);
+                takenAtLevel[line.level] = taken;
             }
             if (number % step == 0) Tell(GedcomImportPass::Importing, static_cast<int>(std::min<int64_t>(100, number / step)));
         }
@@ -183,6 +193,16 @@ GedcomImportResult ImportGedcomBytes(Database& db, std::string_view bytes, const
     GedcomLineReader reader;
     const auto opened = reader.OpenBytes(bytes);
     return RunImport(db, reader, opened, options);
+}
+
+GedcomImportResult ScanGedcomFile(const std::string& path, const tprofile& mapping) {
+    Database scratch;
+    GedcomLineReader reader;
+    const auto opened = reader.OpenFile(path);
+    GedcomImportOptions options;
+    options.mapping = &mapping;
+    // The scratch database is nobody's: the background validation of the program's database goes on.
+    return Import(scratch, options).Run(reader, opened);
 }
 
 }  // namespace kinreed

@@ -5,6 +5,7 @@
 // fills them line by line. Lines that no rule takes are counted and listed.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ struct GedcomImportResult {
     int64_t rejected = 0;  // lines that no rule took
     // The first 9999 of them: the line number in five places, " - " and the line.
     std::vector<std::string> rejectedLines;
+    // The tag of every rejected line whose parent line was taken, with how often it was met;
+    // the lines below a rejected one go with it and are not counted again.
+    std::map<std::string, int64_t> rejectedTags;
     std::string submitterName;
 };
 
@@ -46,5 +50,9 @@ struct GedcomImportResult {
 GedcomImportResult ImportGedcomFile(Database& db, const std::string& path, const GedcomImportOptions& options = {});
 // Imports the bytes of a file; a new database stays without a file name.
 GedcomImportResult ImportGedcomBytes(Database& db, std::string_view bytes, const GedcomImportOptions& options = {});
+
+// What an import with this mapping would reject, found by importing into a scratch database:
+// the status and `rejectedTags` are those of the import; the program's database is not touched.
+GedcomImportResult ScanGedcomFile(const std::string& path, const tprofile& mapping);
 
 }  // namespace kinreed

@@ -1,6 +1,7 @@
 #include "exchange/gedcommapping.h"
 
 #include <cstdint>
+#include <string>
 
 #include "app/profile.h"
 
@@ -19,6 +20,16 @@ constexpr std::array<std::string_view, 6> kPreMarriageTags = {"", "ENGA", "MARB"
 template <size_t N>
 std::string_view TagAt(const std::array<std::string_view, N>& tags, int index) {
     return index > 0 && index < static_cast<int>(N) ? tags[static_cast<size_t>(index)] : std::string_view{};
+}
+
+template <size_t N>
+bool SetIndexOfTag(const std::array<std::string_view, N>& tags, std::string_view tag, int& index) {
+    for (size_t i = 1; i < N; ++i)
+        if (tags[i] == tag) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -42,5 +53,15 @@ void StoreMappingInProfile(const GedcomMapping& mapping, tprofile& profile) {
 std::string_view UserTextTag(int index) { return TagAt(kUserTextTags, index); }
 std::string_view UserEventTag(int index) { return TagAt(kUserEventTags, index); }
 std::string_view PreMarriageTag(int index) { return TagAt(kPreMarriageTags, index); }
+
+bool MapUserField(GedcomMapping& mapping, std::string_view field, std::string_view tag) {
+    for (size_t i = 0; i < mapping.userTexts.size(); ++i)
+        if (field == "usertext" + std::to_string(i + 1)) return SetIndexOfTag(kUserTextTags, tag, mapping.userTexts[i]);
+    for (size_t i = 0; i < mapping.userEvents.size(); ++i)
+        if (field == "userevent" + std::to_string(i + 1))
+            return SetIndexOfTag(kUserEventTags, tag, mapping.userEvents[i]);
+    if (field == "engagement") return SetIndexOfTag(kPreMarriageTags, tag, mapping.preMarriage);
+    return false;
+}
 
 }  // namespace kinreed

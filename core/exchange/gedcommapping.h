@@ -29,4 +29,9 @@ std::string_view UserTextTag(int index);
 std::string_view UserEventTag(int index);
 std::string_view PreMarriageTag(int index);
 
+// Points a user field at `tag`: the field named usertext1..usertext3, userevent1, userevent2 or
+// engagement (the pre-marriage event). False, leaving the mapping as it was, when the field has no
+// such name or cannot travel under that tag.
+bool MapUserField(GedcomMapping& mapping, std::string_view field, std::string_view tag);
+
 }  // namespace kinreed

@@ -6,7 +6,9 @@
 
 namespace kinreed {
 
-GedcomOutput::GedcomOutput(bool sixteenBit) : sixteenBit_(sixteenBit) {}
+GedcomOutput::GedcomOutput(GedcomCharset charset) : charset_(charset) {
+    if (charset_ == GedcomCharset::Utf8) bytes_ = "\xEF\xBB\xBF";
+}
 
 GedcomOutput& GedcomOutput::operator<<(std::string_view piece) {
     Target().append(piece);
@@ -26,10 +28,18 @@ GedcomOutput& GedcomOutput::operator<<(int32_t number) {
 }
 
 void GedcomOutput::EndLine() {
-    if (!sixteenBit_) {
-        bytes_.append("\r\n");
-        return;
+    switch (charset_) {
+        case GedcomCharset::Ansi: bytes_.append("\r\n"); break;
+        case GedcomCharset::Utf8:
+            for (char c : line_) AppendUtf8(bytes_, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+            bytes_.append("\r\n");
+            line_.clear();
+            break;
+        case GedcomCharset::SixteenBit: AppendSixteenBitLine(); break;
     }
+}
+
+void GedcomOutput::AppendSixteenBitLine() {
     if (line_.size() > kSixteenBitLineLimit - 2) line_.resize(kSixteenBitLineLimit - 2);
     line_.append("\r\n");
     const size_t start = bytes_.size();

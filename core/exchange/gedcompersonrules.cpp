@@ -165,9 +165,12 @@ bool GedcomFiller::FillPersonEventLine(const GedcomLine& line, int row) {
     tperson& person = *person_;
     const std::string_view value = Value(line);
     switch (line.tag) {
-        case GedcomTag::Date:
-            SetPersonField(db_, person, kSetEventDate + row, std::string_view(dates_.Read(value)));
+        case GedcomTag::Date: {
+            const std::optional<std::string> date = FittingDate(dates_.Read(value));
+            if (!date) return KeepLongDate(line, GedcomTextGatherer::PersonText(person, kPublicNote));
+            SetPersonField(db_, person, kSetEventDate + row, std::string_view(*date));
             return true;
+        }
         case GedcomTag::Plac:
             // An empty place names no place; it would only make a place without a title.
             if (!TrimBlanks(value).empty()) SetPersonField(db_, person, kSetEventPlace + row, value);

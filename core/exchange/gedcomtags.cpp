@@ -89,4 +89,10 @@ int UserTextIndex(GedcomTag tag) {
     }
 }
 
+std::string_view TagText(GedcomTag tag) {
+    for (const TagName& entry : kTagNames)
+        if (entry.tag == tag) return entry.name;
+    return {};
+}
+
 }  // namespace kinreed

@@ -15,6 +15,8 @@ enum class GedcomTag : uint8_t {
 
 // The tag of a tag text, case ignored; Unknown for any other text.
 GedcomTag TagOf(std::string_view text);
+// The first tag text of a tag; empty for Unknown.
+std::string_view TagText(GedcomTag tag);
 
 // Index of a user event tag (BARM 1 ... IMMI 6), of a pre-marriage tag (ENGA 1 ... MARS 5) and of a
 // user text tag (CAUS 1, NATI 2, RELI 3, SSN 4, PHON 5, TITL 6, EDUC 7): the mapping entry it stands for; 0 for other tags.

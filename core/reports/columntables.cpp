@@ -1,19 +1,16 @@
 #include "reports/columntables.h"
 
-#include <cassert>
+#include <algorithm>
 
 #include "reports/twips.h"
 
 namespace kinreed {
 
-int32_t& ColumnTable::operator[](int column) {
-    assert(column >= 0 && column < kColumns);
-    return offsets_[static_cast<size_t>(column)];
-}
+// A column outside the table is taken as the nearest one, never as memory beside the table.
+int32_t& ColumnTable::operator[](int column) { return offsets_[static_cast<size_t>(std::clamp(column, 0, kColumns - 1))]; }
 
 int32_t ColumnTable::operator[](int column) const {
-    assert(column >= 0 && column < kColumns);
-    return offsets_[static_cast<size_t>(column)];
+    return offsets_[static_cast<size_t>(std::clamp(column, 0, kColumns - 1))];
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "reports/skelprint.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 #include "app/langtext.h"
@@ -75,15 +76,17 @@ void tskelprint::StartPrint() {
     normalFont_.colour = FontColour(report.colour);
     // A profile that never had its font chosen keeps only a size, or nothing at all.
     const int pointSize = report.size > 0 ? report.size : kDefaultPointSize;
-    normalFont_.height = report.height != 0 ? Rounded(report.height * job_.FontScale)
-                                            : -Rounded(pointSize * printerPixelsPerInch / kPointsPerInch);
+    // A stored height of the other sign (a cell height) still means the size of the letters, and one
+    // that scales to nothing falls back to the size in points: lines must have a height to break pages.
+    normalFont_.height = -std::abs(Rounded(report.height * job_.FontScale));
+    if (normalFont_.height == 0) normalFont_.height = -Rounded(pointSize * printerPixelsPerInch / kPointsPerInch);
+    if (normalFont_.height == 0) normalFont_.height = -1;
     normalPointSize_ = -normalFont_.height * kPointsPerInch / printerPixelsPerInch;
     boldFont_ = normalFont_;
     boldFont_.style |= kFontBold;
     largeFont_ = normalFont_;
     largeFont_.height = 2 * normalFont_.height;
-    lineHeight_ = Rounded(normalFont_.height * -kLineSpacing);
-    assert(lineHeight_ > 0 && lineHeight_ <= kLargestDeviceValue);
+    lineHeight_ = std::clamp(Rounded(normalFont_.height * -kLineSpacing), 1, kLargestDeviceValue);
     job_.LineHeight = lineHeight_;
     UseFont(normalFont_);
 }
@@ -104,15 +107,12 @@ void tskelprint::PrintPage(int32_t page) {
 }
 
 int32_t tskelprint::MmToX(double mm) const {
-    const int32_t x = Rounded(mm * job_.Paper.HorizontalFactor());
-    assert(x >= 0 && x <= kLargestDeviceValue);
-    return x;
+    // A damaged profile's margins must not put the page outside what a device can address.
+    return std::clamp(Rounded(mm * job_.Paper.HorizontalFactor()), 0, kLargestDeviceValue);
 }
 
 int32_t tskelprint::MmToY(double mm) const {
-    const int32_t y = Rounded(mm * job_.Paper.VerticalFactor());
-    assert(y >= 0 && y <= kLargestDeviceValue);
-    return y;
+    return std::clamp(Rounded(mm * job_.Paper.VerticalFactor()), 0, kLargestDeviceValue);
 }
 
 int32_t tskelprint::XToTwips(int32_t x) const { return DeviceToTwips(x, job_.Paper.HorizontalFactor()); }

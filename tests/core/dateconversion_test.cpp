@@ -14,6 +14,7 @@
 #include "data/database.h"
 #include "data/familyfields.h"
 #include "data/personfields.h"
+#include "data/validation.h"
 #include "gedcom_date_words.h"
 #include "test_database.h"
 
@@ -159,6 +160,38 @@ TEST_F(DatabaseConversionTest, RewritesEveryStoredDateAndMakesTheTargetCurrent) 
     EXPECT_EQ(db.Header.DateFormat(), 0);
     EXPECT_EQ(TodayText().find('-'), 4u);
     EXPECT_TRUE(db.Modified);
+}
+
+TEST_F(DatabaseConversionTest, TheBackgroundValidationStaysStoppedWhileTheUserCorrectsADate) {
+    class RecordingControl : public ValidationControl {
+    public:
+        explicit RecordingControl(std::vector<std::string>& events) : events_(events) {}
+        void Stop() override { events_.push_back("stop"); }
+        void StartTimer() override { events_.push_back("start"); }
+
+    private:
+        std::vector<std::string>& events_;
+    };
+    std::vector<std::string> events;
+    RecordingControl control(events);
+    InstallValidationControl(&control);
+    DateConversion conversion(2, 0, [&](const std::string&) -> std::optional<std::string> {
+        events.push_back("correct");
+        return "1901-04";
+    });
+    ConvertAllDates(db, conversion);
+    InstallValidationControl(nullptr);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "stop");
+    EXPECT_EQ(events.back(), "start");
+    int stopped = 0;  // stops not yet followed by a start
+    for (const std::string& event : events) {
+        if (event == "stop") stopped = 1;
+        if (event == "start") stopped = 0;
+        if (event == "correct") {
+            EXPECT_EQ(stopped, 1) << "the validation may run during the correction";
+        }
+    }
 }
 
 TEST_F(DatabaseConversionTest, ACancelKeepsTheDatesConvertedSoFarAndTheOldFormat) {

@@ -293,7 +293,7 @@ TEST_F(GedcomExportFileTest, StreamGetsTheSameBytes) {
 TEST_F(GedcomExportFileTest, SixteenBitIsEveryLineInLittleEndianWithoutByteOrderMark) {
     db.Person(2)->Texts[kFirstName].Set("K\xE5ri \x80");
     const std::string ansi = Export(options);
-    options.sixteenBit = true;
+    options.charset = GedcomCharset::SixteenBit;
     const std::string sixteenBit = Export(options);
 
     std::string expected = ansi;
@@ -304,13 +304,26 @@ TEST_F(GedcomExportFileTest, SixteenBitIsEveryLineInLittleEndianWithoutByteOrder
     EXPECT_NE(sixteenBit.find(std::string("K\0\xE5\0r\0i\0 \0\xAC\x20", 12)), std::string::npos);
 }
 
+TEST_F(GedcomExportFileTest, Utf8IsTheAnsiFileInUtf8AfterAByteOrderMark) {
+    db.Person(2)->Texts[kFirstName].Set("K\xE5ri \x80");
+    const std::string ansi = Export(options);
+    options.charset = GedcomCharset::Utf8;
+    const std::string utf8 = Export(options);
+
+    std::string expected = ansi;
+    expected.replace(expected.find("1 CHAR ANSI\r\n"), 13, "1 CHAR UTF-8\r\n");
+    EXPECT_EQ(utf8, "\xEF\xBB\xBF" + Cp1252ToUtf8(expected));
+    // å is C3 A5, the euro sign of byte 0x80 is E2 82 AC.
+    EXPECT_NE(utf8.find("K\xC3\xA5ri \xE2\x82\xAC"), std::string::npos);
+}
+
 TEST_F(GedcomExportFileTest, SixteenBitLinesStopAt258CharactersWithTheirLineEnd) {
     const std::string title(300, 'T');
     db.Shared.SetSharedText(1, 1, title);
     const std::string titleLine = "1 TITL " + title;
     EXPECT_EQ(RecordLines(Export(options), "0 @S1@ SOUR")[1], titleLine);
 
-    options.sixteenBit = true;
+    options.charset = GedcomCharset::SixteenBit;
     const std::string cut = SixteenBitBytes(titleLine.substr(0, 256) + "\r\n");
     EXPECT_NE(Export(options).find(cut + SixteenBitBytes("1 CHAN\r\n")), std::string::npos);
 }

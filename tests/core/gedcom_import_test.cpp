@@ -331,8 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1 BIRT", "2 DATE 12 FEB 1901", "2 PLAC Aarhus", "1 BAPM", "2 DATE 3 MAR 1901", "1 DEAT",
                      "2 DATE ABT 1960", "1 BURI", "2 PLAC Ribe"},
                     {{2, "12 Feb 1901"}, {3, "Aarhus"}, {4, "3 Mar 1901"}, {6, "Abt 1960"}, {9, "Ribe"}}, 0},
-        PersonLines{"date_cut_to_15_characters", {"1 BIRT", "2 DATE BET 1 JAN 1900 AND 31 DEC 1901"},
-                    {{2, "BET 1 Jan 1900 "}}, 0},
+        // A date no date field holds goes whole into the note and the rejected lines, never cut.
+        PersonLines{"date_too_long_for_its_field", {"1 BIRT", "2 DATE BET 1 JAN 1900 AND 31 DEC 1901"},
+                    {{2, ""}, {18, "BIRT DATE BET 1 JAN 1900 AND 31 DEC 1901"}}, 1},
         PersonLines{"source_by_title", {"1 DEAT", "2 SOUR Church book of Ribe"}, {{23, "Church book of Ribe"}}, 0},
         PersonLines{"source_by_pointer", {"1 BIRT", "2 SOUR @S1@", "3 CONT Page 12", "3 CONC , entry 4"},
                     {{19, "Parish register"}, {619, "Page 12, entry 4"}}, 0},

@@ -406,7 +406,7 @@ void ImportDemonstrationFamily(Database& db, const tprofile& mapping) {
 struct RoundTripCase {
     const char* name;
     Builder build;
-    bool sixteenBit;
+    GedcomCharset charset;
     int dateFormat;
     GedcomMapping mapping;
 };
@@ -430,7 +430,7 @@ protected:
         if (HasFatalFailure()) return;
 
         GedcomExportOptions options;
-        options.sixteenBit = c.sixteenBit;
+        options.charset = c.charset;
         options.mapping = c.mapping;
         options.fileName = "ROUNDTRIP.GED";
         const std::optional<std::string> file = WriteGedcom(db, options);
@@ -459,14 +459,17 @@ TEST_P(GedcomRoundTrip, GivesBackEveryFieldTheFileCarries) {
 
 INSTANTIATE_TEST_SUITE_P(
     GedcomFiles, GedcomRoundTrip,
-    ::testing::Values(RoundTripCase{"built_ansi", BuildNordmannFamily, false, 1, kFullMapping},
-                      RoundTripCase{"built_16_bit", BuildNordmannFamily, true, 1, kFullMapping},
-                      RoundTripCase{"built_dates_dd_mm_yyyy", BuildNordmannFamily, false, 2, kFullMapping},
-                      RoundTripCase{"built_partial_mapping", BuildNordmannFamily, false, 1, kPartialMapping},
-                      RoundTripCase{"generated_ansi", GenerateFamilyHistory, false, 2, kFullMapping},
-                      RoundTripCase{"generated_16_bit", GenerateFamilyHistory, true, 1, kFullMapping},
-                      RoundTripCase{"demonstration_ansi", ImportDemonstrationFamily, false, 1, kFullMapping},
-                      RoundTripCase{"demonstration_16_bit", ImportDemonstrationFamily, true, 2, kPartialMapping}),
+    ::testing::Values(RoundTripCase{"built_ansi", BuildNordmannFamily, GedcomCharset::Ansi, 1, kFullMapping},
+                      RoundTripCase{"built_16_bit", BuildNordmannFamily, GedcomCharset::SixteenBit, 1, kFullMapping},
+                      RoundTripCase{"built_dates_dd_mm_yyyy", BuildNordmannFamily, GedcomCharset::Ansi, 2, kFullMapping},
+                      RoundTripCase{"built_partial_mapping", BuildNordmannFamily, GedcomCharset::Ansi, 1, kPartialMapping},
+                      RoundTripCase{"generated_ansi", GenerateFamilyHistory, GedcomCharset::Ansi, 2, kFullMapping},
+                      RoundTripCase{"generated_16_bit", GenerateFamilyHistory, GedcomCharset::SixteenBit, 1, kFullMapping},
+                      RoundTripCase{"demonstration_ansi", ImportDemonstrationFamily, GedcomCharset::Ansi, 1, kFullMapping},
+                      RoundTripCase{"demonstration_16_bit", ImportDemonstrationFamily, GedcomCharset::SixteenBit, 2, kPartialMapping},
+                      RoundTripCase{"built_utf_8", BuildNordmannFamily, GedcomCharset::Utf8, 1, kFullMapping},
+                      RoundTripCase{"generated_utf_8", GenerateFamilyHistory, GedcomCharset::Utf8, 2, kPartialMapping},
+                      RoundTripCase{"demonstration_utf_8", ImportDemonstrationFamily, GedcomCharset::Utf8, 1, kFullMapping}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The comparison itself: a field changed after the import is reported with its record.
@@ -481,7 +484,7 @@ void PrintTo(const Alteration& a, std::ostream* out) { *out << a.name; }
 class GedcomRoundTripComparison : public GedcomRoundTripTest, public ::testing::WithParamInterface<Alteration> {};
 
 TEST_P(GedcomRoundTripComparison, ReportsTheRecordAndFieldThatDiffer) {
-    ASSERT_NO_FATAL_FAILURE(RoundTrip({"built", BuildNordmannFamily, false, 1, kFullMapping}));
+    ASSERT_NO_FATAL_FAILURE(RoundTrip({"built", BuildNordmannFamily, GedcomCharset::Ansi, 1, kFullMapping}));
     GetParam().alter(imported);
     const std::string differences = RoundTripComparison(db, imported, kFullMapping).Differences();
     EXPECT_NE(differences.find(GetParam().reported), std::string::npos) << differences;

@@ -149,7 +149,7 @@ TEST_F(OldFormatReading, SixteenBitIntegersWidenWithoutSign) {
     Load(OldFileWriter(OldLayout::Version5555).File({person}, {}));
 
     const tperson& read = *db.Person(1);
-    EXPECT_EQ(read.ID(), 40000);
+    EXPECT_EQ(read.ID(), 1);  // a record's number is its place
     EXPECT_EQ(read.ParentFamily(), 32768);
     EXPECT_EQ(read.Mark(), 65535);
     EXPECT_TRUE(read.IsMale());

@@ -47,8 +47,12 @@ TEST_F(PrintSkeletonTest, MillimetresBecomeDeviceUnitsPerAxis) {
     EXPECT_EQ(TwipColumns()[3], 312);  // 55 units of a tenth of a millimetre
     EXPECT_EQ(TwipColumns()[0], 57);
     EXPECT_EQ(AlternateTwipColumns()[1], 170);
-    EXPECT_DEBUG_DEATH(report.ColumnX(101), "");
-    EXPECT_DEBUG_DEATH(report.MmToX(7000), "");  // beyond 16 bits
+    // Out of range, also in a release build: the nearest column, the largest device value.
+    Columns()[100] = 70;
+    EXPECT_EQ(report.ColumnX(101), report.ColumnX(100));
+    EXPECT_EQ(report.ColumnX(-1), report.ColumnX(0));
+    EXPECT_EQ(report.MmToX(7000), 65535);  // beyond 16 bits
+    EXPECT_EQ(report.MmToY(-5), 0);
 }
 
 struct MarginCase {
@@ -89,11 +93,14 @@ TEST_F(PrintSkeletonTest, FontsAreTheReportFontScaledWithLinesOfOnePointTwoChara
     // stored colour has blue in its high byte.
     const std::vector<std::pair<FontDesc, CanvasFontSpec>> unscaled = {
         {FontDesc{0x0000FF, 0, 12, "Serif", 0, kFontItalic}, CanvasFontSpec{"Serif", -42, 0, kFontItalic, 0xFF0000}},
-        {FontDesc{0, 0, 0, "", 0, 0}, CanvasFontSpec{"", -35, 0, 0, kBlack}}};
+        {FontDesc{0, 0, 0, "", 0, 0}, CanvasFontSpec{"", -35, 0, 0, kBlack}},
+        // A height of the other sign is the same size: lines never get a negative height.
+        {FontDesc{0, 25, 0, "Arial", 0, 0}, CanvasFontSpec{"Arial", -50, 0, 0, kBlack}}};
     for (const auto& [stored, expected] : unscaled) {
         Profile().SetFont(1, stored);
         report.StartPrint();
         EXPECT_EQ(report.NormalFont(), expected);
+        EXPECT_GT(report.LineHeight(), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextBrowser>
 
 #include "app/dbinfo.h"
@@ -75,6 +76,29 @@ TEST_F(DbinfoTest, EditsAreCutToEightyCharacters) {
     auto window = Start();
     UseDialog(*window, [](Tdbinfo_f& info) { QTest::keyClicks(info.dataname, QString(90, u'x')); });
     EXPECT_EQ(DB().Header.Title(), std::string(80, 'x'));
+}
+
+TEST_F(DbinfoTest, TheNoteStopsAtWhatTheFileCanHoldAndTheUserIsTold) {
+    auto window = Start();
+    const auto limit = static_cast<int>(DatabaseHeader::kMaxNoteLength);
+    UseDialog(*window, [limit](Tdbinfo_f& info) {
+        info.Memo2->setPlainText(QString(limit - 1, u'x'));
+        info.Memo2->moveCursor(QTextCursor::End);
+        QTest::keyClicks(info.Memo2, QStringLiteral("y"));   // exactly the limit
+        info.Memo2->insertPlainText(QStringLiteral("zz"));  // a paste past it
+    });
+    EXPECT_EQ(DB().Note.String(), std::string(limit - 1, 'x') + "y");
+    EXPECT_TRUE(DB().Modified);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find(std::to_string(limit)), std::string::npos) << ui.messages[0];
+
+    // A note of the largest size is saved and read back whole.
+    const std::string saved = program.folder.File("long.ge6");
+    ASSERT_TRUE(SaveDatabaseAs(DB(), saved));
+    Database reread;
+    reread.CurrentFileName = saved;
+    OpenDatabase(reread);
+    EXPECT_EQ(reread.Note.String(), std::string(limit - 1, 'x') + "y");
 }
 
 TEST_F(DbinfoTest, F1ShowsTheDialogsHelpTopic) {

@@ -46,11 +46,16 @@ public:
     std::vector<std::string> events;
 };
 
-// The file's lines as Windows-1252 text; a 16-bit file is read as such.
-std::vector<std::string> FileLines(const std::string& bytes, bool sixteenBit) {
-    const QString text = sixteenBit ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()),
-                                                         static_cast<qsizetype>(bytes.size() / 2))
-                                    : ToQ(bytes);
+enum class Charset { Ansi, SixteenBit, Utf8 };
+
+// The file's lines as Windows-1252 text; a 16-bit or UTF-8 file is read as such.
+std::vector<std::string> FileLines(const std::string& bytes, Charset charset) {
+    const QString text =
+        charset == Charset::SixteenBit ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()),
+                                                           static_cast<qsizetype>(bytes.size() / 2))
+        : charset == Charset::Utf8     ? (bytes.starts_with("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.substr(3))
+                                                                           : QStringLiteral("no byte-order mark"))
+                                       : ToQ(bytes);
     std::vector<std::string> lines;
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) lines.push_back(FromQ(line));
     return lines;
@@ -142,24 +147,27 @@ TEST_F(ExportWindowTest, TheDatabaseOrTheRecordsAroundTheChosenPersonAreWritten)
     const std::set<int32_t> jonasFamily{jonas, kari, per};
     const struct {
         int scope;
-        bool sixteenBit;
+        Charset charset;
         int32_t chosen;
         const std::set<int32_t>& expected;
         const char* characterSet;
     } cases[] = {
-        {1, false, ole, everyone, "1 CHAR ANSI"},  // the grid's person does not narrow the whole database
-        {2, true, per, perAndAncestors, "1 CHAR UNICODE "},
-        {6, false, jonas, jonasFamily, "1 CHAR ANSI"},
+        {1, Charset::Ansi, ole, everyone, "1 CHAR ANSI"},  // the grid's person does not narrow the whole database
+        {2, Charset::SixteenBit, per, perAndAncestors, "1 CHAR UNICODE "},
+        {6, Charset::Ansi, jonas, jonasFamily, "1 CHAR ANSI"},
+        {1, Charset::Utf8, per, everyone, "1 CHAR UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scope);
         ui.events.clear();
-        const std::string path = folder.File("scope" + std::to_string(c.scope) + ".ged");
+        const std::string path =
+            folder.File("scope" + std::to_string(c.scope) + (c.charset == Charset::Utf8 ? "-utf8" : "") + ".ged");
         auto window = Open();
         EXPECT_TRUE(window->radio[0]->isChecked()) << "the whole database is the first choice";
         EXPECT_TRUE(window->radioansi->isChecked());
         window->radio[c.scope - 1]->click();
-        if (c.sixteenBit) window->radiounicode->click();
+        if (c.charset == Charset::SixteenBit) window->radiounicode->click();
+        if (c.charset == Charset::Utf8) window->radioutf8->click();
         ChoosePerson(*window, c.chosen);
         QString proposed;
         ChooseFile(*window, path, &proposed);
@@ -168,7 +176,7 @@ TEST_F(ExportWindowTest, TheDatabaseOrTheRecordsAroundTheChosenPersonAreWritten)
         QTest::mouseClick(window->startbut, Qt::LeftButton);
 
         EXPECT_EQ(ui.events, (std::vector<std::string>{"busy", "idle", kWritten}));
-        const std::vector<std::string> lines = FileLines(folder.Read(std::filesystem::path(path).filename()), c.sixteenBit);
+        const std::vector<std::string> lines = FileLines(folder.Read(std::filesystem::path(path).filename()), c.charset);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "0 HEAD");
         EXPECT_EQ(lines.back(), "0 TRLR");
@@ -202,7 +210,7 @@ TEST_F(ExportWindowTest, TheTagMappingIsShownFromTheSettingsUsedAndKept) {
     const std::string path = folder.File("mapped.ged");
     ChooseFile(*window, path);
     QTest::mouseClick(window->startbut, Qt::LeftButton);
-    const std::vector<std::string> lines = FileLines(folder.Read("mapped.ged"), false);
+    const std::vector<std::string> lines = FileLines(folder.Read("mapped.ged"), Charset::Ansi);
     EXPECT_TRUE(Holds(lines, "1 NATI Danish"));
     EXPECT_TRUE(Holds(lines, "1 RELI Lutheran"));
     EXPECT_EQ(Profile().SettingWord(3), 3) << "starting stores the mapping";

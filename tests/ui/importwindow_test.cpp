@@ -82,7 +82,9 @@ protected:
                           {87, "%d persons and %d families were read."},
                           {1072, "2. Start &import "},
                           {1074, "Add to "},
-                          {1076, "%d lines were rejected."}});
+                          {1076, "%d lines were rejected."},
+                          {2401, "Tags no field takes:"},
+                          {2402, "Every tag is taken."}});
         Database& db = DB();
         tperson& hans = NewPerson(db, "Hans", "Berg", true);
         NewFamily(db, &hans, &NewPerson(db, "Maria", "Dal", false));
@@ -162,6 +164,39 @@ TEST_F(ImportWindowTest, AFileImportedIntoANewDatabaseIsCountedListedAndNamed) {
     EXPECT_EQ(window->list->count(), 0);
     EXPECT_FALSE(window->printbut->isEnabled());
     EXPECT_EQ(window->subname->text(), QStringLiteral("???"));
+}
+
+TEST_F(ImportWindowTest, ChoosingAFileListsTheTagsNoFieldTakesUntilTheyAreMapped) {
+    auto window = Open();
+    window->mapping->imexp[0]->setCurrentIndex(0);  // user text 1 takes nothing
+    ChooseFile(*window, folder.File("FAMILY.GED"));
+    EXPECT_EQ(window->badtags->text(), QStringLiteral("Tags no field takes:"));
+    EXPECT_EQ(ListedLines(*window->list),
+              (std::vector<std::string>{"NATI          1", "REPO          1", "_HOBBY        1"}));
+    EXPECT_FALSE(window->printbut->isEnabled()) << "nothing was rejected yet";
+    EXPECT_EQ(DB().Persons.Count(), 2) << "a scan imports nothing";
+
+    window->mapping->imexp[0]->setCurrentIndex(2);  // user text 1 takes NATI
+    EXPECT_EQ(ListedLines(*window->list), (std::vector<std::string>{"REPO          1", "_HOBBY        1"}));
+
+    folder.Write("clean.ged", kCleanFile);
+    ChooseFile(*window, folder.File("clean.ged"));
+    EXPECT_EQ(window->badtags->text(), QStringLiteral("Every tag is taken."));
+    EXPECT_EQ(window->list->count(), 0);
+}
+
+TEST_F(ImportWindowTest, TheRejectedLinesAreSavedAsAUtf8TextFile) {
+    auto window = Open();
+    window->mapping->imexp[0]->setCurrentIndex(0);
+    folder.Write("accents.ged", "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Ole /Lind/\r\n"
+                                "1 _NOTE S\xF8ster\r\n0 TRLR\r\n");
+    ChooseFile(*window, folder.File("accents.ged"));
+    EXPECT_FALSE(window->savebut->isEnabled());
+    QTest::mouseClick(window->importbut, Qt::LeftButton);
+    ASSERT_TRUE(window->savebut->isEnabled());
+    AnswerOpenDialog(folder.File("rejected.txt"));
+    QTest::mouseClick(window->savebut, Qt::LeftButton);
+    EXPECT_EQ(folder.Read("rejected.txt"), "    5 - 1 _NOTE S\xC3\xB8ster\r\n");
 }
 
 TEST_F(ImportWindowTest, AddedRecordsAreNumberedAfterTheExistingOnes) {

@@ -13,6 +13,7 @@
 #include "../core/temp_folder.h"
 #include "modal.h"
 #include "app/printerstate.h"
+#include "reports/pdffiledevice.h"
 #include "reports/printedpages.h"
 #include "reports/prtabort.h"
 #include "reports/qtprinterdevice.h"
@@ -125,6 +126,43 @@ TEST_F(PdfPrinting, AbortDialogButtonStopsThePrintingAtTheNextPage) {
     EXPECT_FALSE(device.Printing());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdfFile)));  // an aborted file is not left behind
     for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<Tprtabort_f*>(window), nullptr);
+}
+
+TEST_F(PdfPrinting, APdfFileGetsEveryPageWithoutAQuestionAndOnlyWhenComplete) {
+    const std::string target = folder.File("file.pdf");
+    {
+        PdfFileDevice device(target, QPageSize::A3, QPageLayout::Landscape);
+        NumberedPages printout(3, {true, 3});  // a range question goes unasked
+        printout.onPage = [&](int32_t) { EXPECT_FALSE(QFile::exists(QString::fromStdString(target))); };
+        printout.Print(device);
+        EXPECT_TRUE(device.Written()) << device.Error();
+        EXPECT_EQ(printout.drawn, (std::vector<int32_t>{1, 2, 3}));
+        EXPECT_GT(device.Page().widthMm, device.Page().heightMm);
+        EXPECT_NEAR(device.Page().widthMm, 420, 30);  // A3 across, less the printer's margins
+    }
+    EXPECT_EQ(PdfPageCount(folder.Read("file.pdf")), 3);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target + ".tmp")));
+}
+
+TEST_F(PdfPrinting, AFailedOrStoppedPdfFileLeavesTheOldFileAndSaysWhy) {
+    const std::string target = folder.File("kept.pdf");
+    folder.Write("kept.pdf", "old");
+    {
+        PdfFileDevice device(target);
+        ASSERT_TRUE(device.BeginDocument("Stopped"));
+        device.AbortDocument();
+        EXPECT_FALSE(device.Written());
+        EXPECT_FALSE(device.Error().empty());
+    }
+    EXPECT_EQ(folder.Read("kept.pdf"), "old");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target + ".tmp")));
+
+    PdfFileDevice nowhere(folder.File("no/such/folder/out.pdf"));
+    NumberedPages printout(1, kNoQuestion);
+    printout.Print(nowhere);
+    EXPECT_FALSE(nowhere.Written());
+    EXPECT_FALSE(nowhere.Error().empty());
+    EXPECT_TRUE(printout.drawn.empty());
 }
 
 }  // namespace

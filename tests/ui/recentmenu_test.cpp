@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "data/database.h"
 #include "database_file.h"
 #include "app/tag.h"
@@ -59,6 +61,18 @@ TEST_F(RecentMenuTest, ADatabaseOpenedAtStartGoesFirstAndTheOldestDropsOut) {
     EXPECT_EQ(window->windowTitle(), QString::fromStdString(couple));
     EXPECT_EQ(window->numpers->text(), QStringLiteral("2 persons"));
     EXPECT_EQ(window->numfams->text(), QStringLiteral("1 families"));
+}
+
+TEST_F(RecentMenuTest, ARelativePathAtStartIsListedAsTheAbsolutePath) {
+    WriteCoupleDatabase(couple);
+    SetRecent({});
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(program.folder.Dir())));
+    auto window = Start({QStringLiteral("couple.ge6")});
+    QDir::setCurrent(before);
+    EXPECT_EQ(RecentCaptions(*window), QStringList({QString::fromStdString("&1 " + couple)}));
+    EXPECT_EQ(Profile().RecentDatabase(1), couple);
+    EXPECT_EQ(window->numpers->text(), QStringLiteral("2 persons"));
 }
 
 TEST_F(RecentMenuTest, ADatabaseAlreadyListedKeepsItsPlace) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/helpviewer.h"
@@ -15,6 +17,7 @@
 #include "app/qtext.h"
 #include "app/textutil.h"
 #include "app/toolbarglyphs.h"
+#include "app/userinterface.h"
 #include "data/database.h"
 #include "app/langcontrols.h"
 
@@ -28,6 +31,7 @@ constexpr int kPersonsText = 88, kFamiliesText = 89, kPlacesText = 1605, kSource
 constexpr int kFileNameText = 90, kFolderText = 91, kFileSizeText = 92, kLastChangedText = 93;
 constexpr int kCloseTag = 460, kHelpTag = 85;
 constexpr int kHeaderTextLength = 80;
+constexpr int kInformationCaption = 48, kNoteTooLongText = 2404;
 
 TLangSpeedButton* SpeedButton(int tag, int glyph, QWidget* parent) {
     auto* button = new TLangSpeedButton(tag, parent);
@@ -61,6 +65,8 @@ Tdbinfo_f::Tdbinfo_f(Database& db, QWidget* owner)
     Memo1->setReadOnly(true);
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 10);
     Memo2->setPlainText(LinesToQ(db_.Note.Text()));
+    keptNote_ = Memo2->toPlainText();
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &Tdbinfo_f::KeepNoteWithinLimit);
     FillFacts();
 
     auto* titleLabel = new TLangLabel(kTitleText, this);
@@ -90,6 +96,26 @@ Tdbinfo_f::Tdbinfo_f(Database& db, QWidget* owner)
     layout->addWidget(Memo2, 1);
     layout->addLayout(buttons);
     resize(480, 520);
+}
+
+// The file keeps the note's length in 16 bits: an edit that would pass it is taken back and the
+// user told, so that no note is ever cut on saving.
+void Tdbinfo_f::KeepNoteWithinLimit() {
+    const QString text = Memo2->toPlainText();
+    if (LinesFromQ(text).size() <= DatabaseHeader::kMaxNoteLength) {
+        keptNote_ = text;
+        return;
+    }
+    const QSignalBlocker blocker(Memo2);
+    const int position = std::min<int>(Memo2->textCursor().position(), static_cast<int>(keptNote_.size()));
+    Memo2->setPlainText(keptNote_);
+    Memo2->document()->setModified(true);
+    QTextCursor cursor = Memo2->textCursor();
+    cursor.setPosition(position);
+    Memo2->setTextCursor(cursor);
+    UI().Beep();
+    UI().ShowMessage(LangText(kInformationCaption),
+                     WithNumbers(LangText(kNoteTooLongText), {static_cast<int64_t>(DatabaseHeader::kMaxNoteLength)}));
 }
 
 void Tdbinfo_f::FillFacts() {

@@ -2,6 +2,7 @@
 // Database information: counts of the records, the file's particulars, and the
 // header's title, author and note, which the user may change here.
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,8 +26,10 @@ protected:
 
 private:
     void FillFacts();
+    void KeepNoteWithinLimit();
 
     Database& db_;
+    QString keptNote_;  // the note as it last fitted the file
 };
 
 }  // namespace kinreed

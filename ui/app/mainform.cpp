@@ -1,5 +1,8 @@
 #include "app/mainform.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -280,7 +283,9 @@ void TMainform_f::RebuildRecentMenu() {
 void TMainform_f::FormCreate(const QStringList& arguments) {
     NewDatabase(DB());
     if (!arguments.isEmpty()) {
-        DB().CurrentFileName = CutTo(PathFromQ(arguments.first()), kFileNameLength);
+        // The recent list must still find the file when the program starts from another folder.
+        const QString absolute = QFileInfo(arguments.first()).absoluteFilePath();
+        DB().CurrentFileName = CutTo(PathFromQ(QDir::toNativeSeparators(absolute)), kFileNameLength);
         if (OpenDatabase(DB())) RebuildRecentMenu();
     } else if (Profile().AutoOpenFlag()) {
         OpenAutoDatabase(DB());

@@ -25,7 +25,7 @@ namespace kinreed {
 namespace {
 
 constexpr int kCaptionText = 1090, kFirstScopeText = 1082, kMappingText = 1080, kOptionsText = 81;
-constexpr int kUnicodeText = 1614, kAnsiText = 1615, kRtfText = 1616, kPlainText = 1617;
+constexpr int kUnicodeText = 1614, kAnsiText = 1615, kRtfText = 1616, kPlainText = 1617, kUtf8Text = 2400;
 constexpr int kTagSelectFile = 1089, kTagStart = 1091;
 constexpr int kInformationCaption = 48, kWrittenText = 25;
 constexpr int kMessageNoPerson = 1680;  // language text 1695
@@ -77,20 +77,24 @@ QWidget* Texport_f::BuildScopeBox() {
     return box;
 }
 
-// Two choices side by side: the character set and the form of the notes.
+// Two choices side by side: the character set and the form of the notes. UTF-8 says in its
+// caption that current programs read it best; the 16-bit form stays for older ones.
 QWidget* Texport_f::BuildOptionsBox() {
     auto* box = new TLangGroupBox(kOptionsText, this);
     radiounicode = new TLangRadioButton(kUnicodeText, box);
     radioansi = new TLangRadioButton(kAnsiText, box);
+    radioutf8 = new TLangRadioButton(kUtf8Text, box);
     radioRTF = new TLangRadioButton(kRtfText, box);
     radioplain = new TLangRadioButton(kPlainText, box);
     radiounicode->setObjectName(QStringLiteral("radiounicode"));
     radioansi->setObjectName(QStringLiteral("radioansi"));
+    radioutf8->setObjectName(QStringLiteral("radioutf8"));
     radioRTF->setObjectName(QStringLiteral("radioRTF"));
     radioplain->setObjectName(QStringLiteral("radioplain"));
     auto* characterSet = new QButtonGroup(box);
     characterSet->addButton(radiounicode);
     characterSet->addButton(radioansi);
+    characterSet->addButton(radioutf8);
     auto* noteForm = new QButtonGroup(box);
     noteForm->addButton(radioRTF);
     noteForm->addButton(radioplain);
@@ -100,6 +104,7 @@ QWidget* Texport_f::BuildOptionsBox() {
     layout->setVerticalSpacing(2);
     layout->addWidget(radiounicode, 0, 0);
     layout->addWidget(radioansi, 1, 0);
+    layout->addWidget(radioutf8, 2, 0);
     layout->addWidget(radioRTF, 0, 1);
     layout->addWidget(radioplain, 1, 1);
     return box;
@@ -131,7 +136,9 @@ void Texport_f::StartClick() {
     GedcomExportOptions options;
     options.scope = Scope();
     options.person = options.scope == kWholeDatabaseScope ? 0 : grid->CurrentPerson();
-    options.sixteenBit = radiounicode->isChecked();
+    options.charset = radioutf8->isChecked()      ? GedcomCharset::Utf8
+                      : radiounicode->isChecked() ? GedcomCharset::SixteenBit
+                                                  : GedcomCharset::Ansi;
     options.rtfNotes = radioRTF->isChecked();
     options.mapping = mapping->Mapping();
     options.fileName = FromQ(QDir::toNativeSeparators(file_));

@@ -25,6 +25,7 @@ public:
     tpersgrid* grid;
     TLangRadioButton* radiounicode;
     TLangRadioButton* radioansi;
+    TLangRadioButton* radioutf8;
     TLangRadioButton* radioRTF;
     TLangRadioButton* radioplain;
     TLangButton* selfilebut;

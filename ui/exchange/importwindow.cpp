@@ -1,5 +1,7 @@
 #include "exchange/importwindow.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,9 +14,11 @@
 #include "app/langtext.h"
 #include "app/textutil.h"
 #include "app/qtext.h"
+#include "app/profile.h"
 #include "app/userinterface.h"
 #include "app/windowopeners.h"
 #include "data/database.h"
+#include "data/wholefile.h"
 #include "exchange/gedcomimport.h"
 #include "exchange/gedcommappingbox.h"
 #include "reports/listparm.h"
@@ -27,6 +31,8 @@ constexpr int kCaptionText = 1070, kStepsText = 1079, kMappingText = 1077, kResu
 constexpr int kTagSelectFile = 1071, kTagImport = 1072, kTagNew = 1073, kTagAdd = 1074;
 constexpr int kSubmitterText = 1075, kReadText = 87, kRejectedText = 1076;
 constexpr int kTagPrint = 924;
+constexpr int kUnmappedTagsText = 2401, kEveryTagTakenText = 2402, kTagSaveList = 2403;
+constexpr int kCannotCreateText = 1696, kInformationCaption = 48;
 constexpr int kMessageCannotOpen = 5;  // language text 20
 constexpr int kMessageNotGedcom = 17;  // language text 32
 constexpr int kHelpContext = 25;
@@ -47,6 +53,11 @@ Timport_f::Timport_f(QWidget* owner, Database& db)
 
     connect(gedbut, &QPushButton::clicked, this, &Timport_f::SelectFileClick);
     connect(importbut, &QPushButton::clicked, this, &Timport_f::ImportClick);
+    connect(savebut, &QPushButton::clicked, this, &Timport_f::SaveListClick);
+    for (QComboBox* box : mapping->imexp)
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (scanShown_) ScanChosenFile();
+        });
     connect(printbut, &QPushButton::clicked, this, [this] {
         tlistparm& job = Job();
         job.SetCaption(FromQ(windowTitle()));
@@ -93,6 +104,9 @@ QWidget* Timport_f::BuildResultBox() {
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     printbut = new TLangButton(kTagPrint, box);
     printbut->setEnabled(false);
+    savebut = new TLangButton(kTagSaveList, box);
+    savebut->setObjectName(QStringLiteral("savebut"));
+    savebut->setEnabled(false);
 
     auto* submitter = new QHBoxLayout;
     submitter->addWidget(new TLangLabel(kSubmitterText, box));
@@ -103,7 +117,11 @@ QWidget* Timport_f::BuildResultBox() {
     layout->addWidget(badtags);
     layout->addWidget(Gauge1);
     layout->addWidget(list, 1);
-    layout->addWidget(printbut, 0, Qt::AlignRight);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addStretch();
+    listButtons->addWidget(savebut);
+    listButtons->addWidget(printbut);
+    layout->addLayout(listButtons);
     return box;
 }
 
@@ -125,6 +143,40 @@ void Timport_f::SelectFileClick() {
     SetCaption(importbut, LangQ(kTagImport) + ShortName(file_));
     importbut->setToolTip(file_);
     importbut->setEnabled(true);
+    ScanChosenFile();
+}
+
+void Timport_f::ScanChosenFile() {
+    tprofile shown = Profile();
+    StoreMappingInProfile(mapping->Mapping(), shown);
+    UI().SetBusyCursor(true);
+    const GedcomImportResult scan = ScanGedcomFile(PathFromQ(file_), shown);
+    UI().SetBusyCursor(false);
+    list->clear();
+    rejectedLines_.clear();
+    printbut->setEnabled(false);
+    savebut->setEnabled(false);
+    scanShown_ = scan.status == GedcomImportResult::Status::Imported;
+    if (!scanShown_) {
+        badtags->clear();
+        return;
+    }
+    badtags->setText(LangQ(scan.rejectedTags.empty() ? kEveryTagTakenText : kUnmappedTagsText));
+    for (const auto& [tag, count] : scan.rejectedTags)
+        list->addItem(ToQ(tag).leftJustified(8) + QString::number(count).rightJustified(7));
+}
+
+// The listed lines as a text file in UTF-8, which every editor of today reads.
+void Timport_f::SaveListClick() {
+    const QString file = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("Text (*.txt)"));
+    if (file.isEmpty()) return;
+    std::string text;
+    for (const std::string& line : rejectedLines_) text += ToQ(line).toStdString() + "\r\n";
+    if (!WriteFileDurably(PathFromQ(file), text)) {
+        UI().Beep();
+        UI().ShowMessage(LangText(kInformationCaption),
+                         LangText(kCannotCreateText) + " " + FromQ(QDir::toNativeSeparators(file)));
+    }
 }
 
 void Timport_f::ImportClick() {
@@ -149,9 +201,11 @@ void Timport_f::ImportClick() {
     result->setText(ToQ(WithNumbers(LangText(kReadText), {imported.persons, imported.families})));
     badtags->setText(ToQ(WithNumbers(LangText(kRejectedText), {imported.rejected})));
     rejectedLines_ = imported.rejectedLines;
+    scanShown_ = false;
     list->clear();
     for (const std::string& line : rejectedLines_) list->addItem(ToQ(line));
     printbut->setEnabled(list->count() > 0);
+    savebut->setEnabled(list->count() > 0);
     ShowDatabaseName();
 }
 

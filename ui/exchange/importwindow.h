@@ -35,17 +35,23 @@ public:
     QProgressBar* Gauge1;
     QListWidget* list;
     TLangButton* printbut;
+    TLangButton* savebut;
 
 private:
     QWidget* BuildStepsBox();
     QWidget* BuildResultBox();
     void ShowDatabaseName();
     void SelectFileClick();
+    // Lists the tags of the chosen file that the import would reject with the mapping shown.
+    void ScanChosenFile();
     void ImportClick();
+    void SaveListClick();
 
     Database& db_;
     QString file_;
     std::vector<std::string> rejectedLines_;
+    // The list shows the chosen file's scan, which follows the mapping, not an import's lines.
+    bool scanShown_ = false;
 };
 
 // Lets OpenWindow open the import as "Timport_f" on the program's database.
