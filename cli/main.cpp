@@ -36,8 +36,8 @@ void PrintHelp(std::ostream& out) {
            "  validate DB [--repair OUT.ge6]\n"
            "                       the link problems and the data validation's problems of DB as\n"
            "                       JSON; with --repair the repaired database is written to OUT.ge6\n"
-           "  report DB KIND OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
-           "                       report kind KIND of database DB written to OUT as RTF;\n"
+           "  report DB KIND OUT.pdf|OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
+           "                       report kind KIND of database DB written to OUT as PDF or RTF;\n"
            "                       the kind and the pages as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
