@@ -1,6 +1,7 @@
 // kinreed-cli report DB KIND OUT [--person ID] [--scope N] [--options d1,d5,...] [--shared 1-3]:
-// runs report kind KIND over database DB and writes it to OUT, as RTF when OUT ends in
-// ".rtf". The persons are collected as the report setup does it.
+// runs report kind KIND over database DB and writes it to OUT: its pages as PDF when OUT
+// ends in ".pdf", as RTF when it ends in ".rtf". The persons are collected as the report
+// setup does it.
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -15,7 +16,11 @@
 #include "headless_checks.h"
 #include "json_writer.h"
 #include "load_database.h"
+#include "guisession.h"
 #include "reports/jobpersons.h"
+#include "reports/makereport.h"
+#include "reports/printedpages.h"
+#include "reports/pdffiledevice.h"
 #include "reports/reportkinds.h"
 #include "reports/rtfreport.h"
 
@@ -24,7 +29,7 @@ namespace kinreed::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kinreed-cli report DB KIND OUT.rtf [--person ID] [--scope N] [--options d1,d5,...] [--shared 1-3]\n"
+    "usage: kinreed-cli report DB KIND OUT.pdf|OUT.rtf [--person ID] [--scope N] [--options d1,d5,...] [--shared 1-3]\n"
     "  KIND: 1-10, 12-15 as in the report setup, 91 yellow notes, 98 validation findings,\n"
     "        115 shared data overview\n"
     "  scopes: 1 descendants, 2 ancestors, 3 ancestors and their descendants, 4 relatives,\n"
@@ -39,6 +44,8 @@ constexpr int32_t kSharedDetail = 15, kYellowNotes = 91, kValidation = 98, kShar
 constexpr int kAllPersonsScope = 14, kPersonScope = 15, kDescendantsScope = 1, kNoPersonsScope = 99;
 constexpr int kDefaultSort = 1, kAncestorNumberOption = 15, kYellowNoteField = 43, kYellowCaptionText = 1656;
 constexpr int kNobodyText = 27;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kScreenPixelsPerInch = 96;
 
 struct ReportArguments {
     std::string database;
@@ -164,6 +171,43 @@ int PrepareJob(Database& db, tlistparm& job, const ReportArguments& parsed, std:
     return 0;
 }
 
+// Every page of the job's report into the PDF file; the number of pages, -1 after a
+// message on `err` when the file could not be written.
+int32_t WritePdf(tlistparm& job, const Database& db, const std::string& path, std::ostream& err) {
+    PdfFileDevice device(path);
+    const std::string title = KindReportTitle(job);
+    if (!device.BeginDocument(title)) {
+        err << "kinreed-cli: " << device.Error() << "\n";
+        return -1;
+    }
+    job.SetPaper(device.Page());
+    job.FontScale = job.Paper.VerticalFactor() * kMillimetresPerInch / kScreenPixelsPerInch;
+    const std::unique_ptr<PrintProgress> progress = device.OpenProgress();
+    PrintedPages pages(device, *progress, PageRange{}, title, job);
+    const std::unique_ptr<tskelprint> report = MakeReport(title, job, db, pages);
+    if (!report) {
+        device.AbortDocument();
+        err << "kinreed-cli: report kind " << job.Kind << " is not made from the command line\n";
+        return -1;
+    }
+    job.Page = 1;
+    report->BeginPage();
+    report->StartPrint();
+    do {
+        if (job.Page > 1) report->BeginPage();
+        report->PrintPage(job.Page);
+        report->EndPage();
+    } while (report->HasPage(job.Page));
+    report->FinishPrint();
+    const int32_t printed = job.Page - 2;  // the last page is counted again when the report ends
+    device.EndDocument();
+    if (!device.Written()) {
+        err << "kinreed-cli: " << device.Error() << "\n";
+        return -1;
+    }
+    return printed;
+}
+
 }  // namespace
 
 int RunReport(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -173,11 +217,11 @@ int RunReport(const Arguments& args, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const bool rtf = EndsWith(parsed.output, ".rtf");
-    if (!rtf) {
-        err << "kinreed-cli: the output file must end in .rtf\n";
+    if (!rtf && !EndsWith(parsed.output, ".pdf")) {
+        err << "kinreed-cli: the output file must end in .pdf or .rtf\n";
         return 2;
     }
-    if (!OffersRtf(parsed.kind)) {
+    if (rtf && !OffersRtf(parsed.kind)) {
         err << "kinreed-cli: report kind " << parsed.kind << " cannot be saved as RTF\n";
         return 2;
     }
@@ -185,16 +229,23 @@ int RunReport(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!LoadDatabaseFile(parsed.database, db, err)) return 1;
     tlistparm job;
     if (const int code = PrepareJob(db, job, parsed, err); code != 0) return code;
-    std::string error;
-    if (!WriteReportRtf(job, db, KindReportTitle(job), parsed.output, &error)) {
-        err << "kinreed-cli: " << error << "\n";
-        return 1;
+    // A document is paginated by the word processor that opens it: no pages for RTF.
+    int32_t pages = 0;
+    if (rtf) {
+        std::string error;
+        if (!WriteReportRtf(job, db, KindReportTitle(job), parsed.output, &error)) {
+            err << "kinreed-cli: " << error << "\n";
+            return 1;
+        }
+    } else {
+        GuiSession session;
+        pages = WritePdf(job, db, parsed.output, err);
+        if (pages < 0) return 1;
     }
     JsonWriter json(out);
     json.BeginObject();
     json.Field("kind", job.Kind);
-    // A document is paginated by the word processor that opens it.
-    json.Field("pages", 0);
+    json.Field("pages", pages);
     json.EndObject();
     out << '\n';
     return 0;

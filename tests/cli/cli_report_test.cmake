@@ -47,6 +47,22 @@ if(NOT book_RC EQUAL 0)
   fail("report 14 exit code ${book_RC}: ${book_ERR}")
 endif()
 
+# The same list and the picture mosaic as PDF: the pages are counted.
+foreach(kind 3 10)
+  run_cli(pdf report "${db}" ${kind} "${WORK}/report${kind}.pdf" --scope 14 --options di1,di2)
+  if(NOT pdf_RC EQUAL 0)
+    fail("report ${kind} as PDF exit code ${pdf_RC}: ${pdf_ERR}")
+  endif()
+  string(JSON pages GET "${pdf_OUT}" pages)
+  if(NOT pages GREATER 0)
+    fail("report ${kind} as PDF has ${pages} pages")
+  endif()
+  file(READ "${WORK}/report${kind}.pdf" head LIMIT 5)
+  if(NOT head MATCHES "^%PDF-")
+    fail("report${kind}.pdf is no PDF: ${head}")
+  endif()
+endforeach()
+
 # Refusals: a kind without RTF, a scope without its person, an unknown option.
 foreach(case "10;--scope;14" "3;--scope;2" "3;--options;x7")
   list(GET case 0 kind)
