@@ -18,10 +18,9 @@
 #include "load_database.h"
 #include "guisession.h"
 #include "reports/jobpersons.h"
-#include "reports/makereport.h"
-#include "reports/printedpages.h"
 #include "reports/pdffiledevice.h"
 #include "reports/reportkinds.h"
+#include "reports/reportrun.h"
 #include "reports/rtfreport.h"
 
 namespace kinreed::cli {
@@ -175,37 +174,13 @@ int PrepareJob(Database& db, tlistparm& job, const ReportArguments& parsed, std:
 // message on `err` when the file could not be written.
 int32_t WritePdf(tlistparm& job, const Database& db, const std::string& path, std::ostream& err) {
     PdfFileDevice device(path);
-    const std::string title = KindReportTitle(job);
-    if (!device.BeginDocument(title)) {
+    job.FontScale = device.Page().VerticalFactor() * kMillimetresPerInch / kScreenPixelsPerInch;
+    const PrintOutcome outcome = PrintJobReport(job, db, device, PageRange{}, KindReportTitle(job));
+    if (outcome != PrintOutcome::Printed || !device.Written()) {
         err << "kinreed-cli: " << device.Error() << "\n";
         return -1;
     }
-    job.SetPaper(device.Page());
-    job.FontScale = job.Paper.VerticalFactor() * kMillimetresPerInch / kScreenPixelsPerInch;
-    const std::unique_ptr<PrintProgress> progress = device.OpenProgress();
-    PrintedPages pages(device, *progress, PageRange{}, title, job);
-    const std::unique_ptr<tskelprint> report = MakeReport(title, job, db, pages);
-    if (!report) {
-        device.AbortDocument();
-        err << "kinreed-cli: report kind " << job.Kind << " is not made from the command line\n";
-        return -1;
-    }
-    job.Page = 1;
-    report->BeginPage();
-    report->StartPrint();
-    do {
-        if (job.Page > 1) report->BeginPage();
-        report->PrintPage(job.Page);
-        report->EndPage();
-    } while (report->HasPage(job.Page));
-    report->FinishPrint();
-    const int32_t printed = job.Page - 2;  // the last page is counted again when the report ends
-    device.EndDocument();
-    if (!device.Written()) {
-        err << "kinreed-cli: " << device.Error() << "\n";
-        return -1;
-    }
-    return printed;
+    return job.Page - 2;  // the last page is counted again when the report ends
 }
 
 }  // namespace
