@@ -129,7 +129,9 @@ bool CollectJobPersons(Database& db, const tprofile& profile, const JobPersonReq
 }
 
 bool CollectPersonsOfJob(Database& db, tlistparm& job) {
-    job.SortOrder = EffectiveSortCode(job.Kind, job.Scope, job.SortOrder);
+    // A caller's 0 keeps the order of the walk wherever the kind has no order of its own.
+    const int32_t effective = EffectiveSortCode(job.Kind, job.Scope, job.SortOrder);
+    job.SortOrder = job.SortOrder == 0 && effective == 1 ? 0 : effective;
     JobPersonRequest request;
     request.kind = job.Kind;
     request.scope = job.Scope;

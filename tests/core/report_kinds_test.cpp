@@ -12,6 +12,7 @@
 #include "reports/commonindex.h"
 #include "reports/diagram.h"
 #include "reports/familygrp.h"
+#include "reports/formprint.h"
 #include "reports/index.h"
 #include "reports/listgen.h"
 #include "reports/misinfo.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{5, &typeid(tprt_work), true}, KindCase{6, &typeid(tprt_work), true},
                       KindCase{7, &typeid(tmis_info), true}, KindCase{8, &typeid(tchildren), true},
                       KindCase{9, &typeid(tfamilygrp), true}, KindCase{10, &typeid(tmosaik), false},
-                      KindCase{11, nullptr, false}, KindCase{12, &typeid(tplaceindex), true},
+                      KindCase{11, &typeid(tformprint), false}, KindCase{12, &typeid(tplaceindex), true},
                       KindCase{13, &typeid(tnameindex), true}, KindCase{14, &typeid(tbook), true},
                       KindCase{15, &typeid(tcommondata), true}, KindCase{91, &typeid(tyellow), false},
                       KindCase{92, &typeid(tcomanc), false}, KindCase{93, &typeid(tlistgeno), true},

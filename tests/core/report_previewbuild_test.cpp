@@ -93,7 +93,7 @@ class NothingToPrintTest : public PreviewBuildTest, public ::testing::WithParamI
 TEST_P(NothingToPrintTest, OnePageSaysWhyThereIsNoReport) {
     job.Kind = GetParam().kind;
     job.HeaderTitle = true;
-    if (job.Kind == 96) Items({&anna});  // a kind without a report of its own here
+    if (job.Kind == 95) Items({&anna});  // a code no report kind has
     const PreviewBuildResult built = Build(20);
     EXPECT_EQ(built.pagesBuilt, 1);
     EXPECT_EQ(built.pageTotal, 1);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NothingToPrintTest,
                                            NothingCase{1, "There is nothing to print."},
                                            NothingCase{13, "There is nothing to print."},
                                            NothingCase{94, "There is nothing to print."},
-                                           NothingCase{96, "This window is not available yet."}));
+                                           NothingCase{95, "This window is not available yet."}));
 
 TEST_F(PreviewBuildTest, KindsThatGatherTheirOwnRecordsAreNeverEmpty) {
     for (const int32_t kind : {6, 12, 15, 115}) {

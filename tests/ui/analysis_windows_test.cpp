@@ -257,6 +257,7 @@ TEST_F(CalendarWindowTest, DaysBetweenTwoDatesAndTheDateSomeDaysOn) {
 }
 
 TEST_F(CalendarWindowTest, TheEventListShowsAndPrintsTheMonthsEvents) {
+    RegisterEventListWindow();
     auto window = Open();
     window->Edit1->setText(QStringLiteral("01-05-2000"));
     window->ShowMonth();
