@@ -2,18 +2,7 @@
 # UTF-8 export. Called with -DCLI=<kinreed-cli> -DWORK=<scratch folder> -DTESTDATA=<test data>.
 cmake_minimum_required(VERSION 3.25)
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
-
-function(run_cli prefix)
-  execute_process(COMMAND "${CLI}" ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(${prefix}_OUT "${out}" PARENT_SCOPE)
-  set(${prefix}_ERR "${err}" PARENT_SCOPE)
-  set(${prefix}_RC "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_test_helpers.cmake)
 
 # The count of one tag in a scan's JSON; empty when the tag is not listed.
 function(scan_count json tag result)

@@ -2,19 +2,7 @@
 # Called with -DCLI=<kinreed-cli> -DWORK=<scratch folder>.
 cmake_minimum_required(VERSION 3.25)
 
-function(fail)
-  string(JOIN "" message ${ARGN})
-  message(FATAL_ERROR "${message}")
-endfunction()
-
-# Runs the tool; sets <prefix>_OUT, <prefix>_ERR and <prefix>_RC in the caller.
-function(run_cli prefix)
-  execute_process(COMMAND "${CLI}" ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(${prefix}_OUT "${out}" PARENT_SCOPE)
-  set(${prefix}_ERR "${err}" PARENT_SCOPE)
-  set(${prefix}_RC "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_test_helpers.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -1,6 +1,5 @@
 #include "designer/formopen.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -9,12 +8,13 @@
 #include "app/programdir.h"
 #include "app/qtext.h"
 #include "designer/formfile.h"
+#include "designer/okcancelrow.h"
 
 namespace kinreed {
 
 namespace {
 
-constexpr int kCaptionText = 1228, kOkText = 459, kCancelText = 264;
+constexpr int kCaptionText = 1228;
 constexpr int kNameLeft = 5, kTitleLeft = 130, kShownName = 15, kShownEntry = 100;
 
 // The file name and, further right, the title; gray when selected, silver otherwise.
@@ -44,15 +44,9 @@ Tformopen_f::Tformopen_f(QWidget* owner) : QDialog(owner) {
     }
     if (list->count() > 0) list->setCurrentRow(0);
     layout->addWidget(list);
-    auto* buttons = new QHBoxLayout;
-    okbut = new TLangButton(kOkText, this);
-    cancelbut = new TLangButton(kCancelText, this);
-    buttons->addStretch();
-    buttons->addWidget(okbut);
-    buttons->addWidget(cancelbut);
-    layout->addLayout(buttons);
-    connect(okbut, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbut, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelRow row = AddOkCancelRow(*this, *layout);
+    okbut = row.ok;
+    cancelbut = row.cancel;
     connect(list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     resize(460, 300);
 }

@@ -1,6 +1,5 @@
 #include "designer/frmlined.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -8,11 +7,12 @@
 #include "app/qtext.h"
 #include "designer/formfontbar.h"
 #include "designer/formobjects.h"
+#include "designer/okcancelrow.h"
 
 namespace kinreed {
 
 namespace {
-constexpr int kCaptionText = 1235, kStretchText = 1236, kFirstWidthText = 427, kOkText = 459, kCancelText = 264;
+constexpr int kCaptionText = 1235, kStretchText = 1236, kFirstWidthText = 427;
 constexpr int kPenWidths[] = {1, 2, 4, 8, 12};
 constexpr QSize kSample(40, 14);
 
@@ -42,15 +42,9 @@ Tfrmlined_f::Tfrmlined_f(QWidget* owner, tframeobject& frame) : QDialog(owner), 
     varhei = new TLangCheckBox(kStretchText, this);
     varhei->setChecked(frame.Stretches());
     layout->addWidget(varhei);
-    auto* buttons = new QHBoxLayout;
-    okbut = new TLangButton(kOkText, this);
-    cancelbut = new TLangButton(kCancelText, this);
-    buttons->addStretch();
-    buttons->addWidget(okbut);
-    buttons->addWidget(cancelbut);
-    layout->addLayout(buttons);
-    connect(okbut, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbut, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelRow row = AddOkCancelRow(*this, *layout);
+    okbut = row.ok;
+    cancelbut = row.cancel;
 }
 
 bool Tfrmlined_f::Edit() {

@@ -1,17 +1,17 @@
 #include "designer/frmpiced.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/qtext.h"
 #include "designer/formfontbar.h"
 #include "designer/formobjects.h"
+#include "designer/okcancelrow.h"
 
 namespace kinreed {
 
 namespace {
-constexpr int kCaptionText = 1234, kOkText = 459, kCancelText = 264;
+constexpr int kCaptionText = 1234;
 }  // namespace
 
 Tfrmpiced_f::Tfrmpiced_f(QWidget* owner, tpdatobject& object) : QDialog(owner), object_(object) {
@@ -24,15 +24,9 @@ Tfrmpiced_f::Tfrmpiced_f(QWidget* owner, tpdatobject& object) : QDialog(owner), 
     Edit1 = new QLineEdit(ToQ(object.Text()), this);
     Edit1->setMaxLength(static_cast<int>(tmotherobject::kTextBytes - 1));
     layout->addWidget(Edit1);
-    auto* buttons = new QHBoxLayout;
-    okbut = new TLangButton(kOkText, this);
-    cancelbut = new TLangButton(kCancelText, this);
-    buttons->addStretch();
-    buttons->addWidget(okbut);
-    buttons->addWidget(cancelbut);
-    layout->addLayout(buttons);
-    connect(okbut, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbut, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelRow row = AddOkCancelRow(*this, *layout);
+    okbut = row.ok;
+    cancelbut = row.cancel;
 }
 
 bool Tfrmpiced_f::Edit() {

@@ -1,16 +1,16 @@
 #include "designer/frmtxted.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/qtext.h"
 #include "designer/formobjects.h"
+#include "designer/okcancelrow.h"
 
 namespace kinreed {
 
 namespace {
-constexpr int kCaptionText = 1234, kOkText = 459, kCancelText = 264;
+constexpr int kCaptionText = 1234;
 }  // namespace
 
 Tfrmtxted_f::Tfrmtxted_f(QWidget* owner, ttextobject& object)
@@ -25,16 +25,10 @@ Tfrmtxted_f::Tfrmtxted_f(QWidget* owner, ttextobject& object)
     fontbar->anebox->setVisible(!fixedText_);
     fontbar->Show(object.Font);
     layout->addWidget(fontbar);
-    auto* buttons = new QHBoxLayout;
-    okbut = new TLangButton(kOkText, this);
-    cancelbut = new TLangButton(kCancelText, this);
-    buttons->addStretch();
-    buttons->addWidget(okbut);
-    buttons->addWidget(cancelbut);
-    layout->addLayout(buttons);
+    const OkCancelRow row = AddOkCancelRow(*this, *layout);
+    okbut = row.ok;
+    cancelbut = row.cancel;
     okbut->setDefault(true);
-    connect(okbut, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelbut, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool Tfrmtxted_f::Edit() {
