@@ -8,7 +8,7 @@ namespace {
 
 std::filesystem::path FromEnvironment(const char* name, const std::filesystem::path& fallback) {
     const char* value = std::getenv(name);
-    // The specification of these variables ignores relative values.
+    // The desktop ignores a relative folder in these variables, and so do we.
     if (value && *value && std::filesystem::path(value).is_absolute()) return value;
     return fallback;
 }

@@ -81,6 +81,28 @@ std::optional<OldFileImage> ReadDatabaseImage(Database& db, const std::string& b
     return OldFileImage{*old, ReadOldLists(in, *old, db.Persons, db.Families, db.Shared)};
 }
 
+struct ReadImage {
+    std::optional<OldFileImage> old;  // what an older version leaves to do
+    bool renumbered = false;          // some record carried a number other than its place
+};
+
+// The file's records in `db`, numbered by place. Nothing, with `problem` told and the database
+// empty under a fresh header, when the bytes do not fit.
+std::optional<ReadImage> ReadRecords(Database& db, const std::string& bytes, std::string* problem) {
+    db.FreeAll();
+    ReadImage image;
+    try {
+        image.old = ReadDatabaseImage(db, bytes);
+    } catch (const CorruptData& e) {
+        if (problem) *problem = e.what();
+        db.FreeAll();
+        ResetDatabaseHeader(db);
+        return std::nullopt;
+    }
+    image.renumbered = NumberRecordsByPlace(db.Persons, kPersonID) | NumberRecordsByPlace(db.Families, kFamilyID);
+    return image;
+}
+
 // Room for the whole file at once: growing a string of many megabytes step by step copies it over and over.
 size_t EstimatedFileSize(const Database& db) {
     size_t size = 2 + DatabaseHeader::kSize + db.Note.Raw().size() + 3 * 4;
@@ -152,18 +174,12 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     BusyMessage busy(1177);
     ValidationPause pause;
     db.CurrentPerson = 0;
-    db.FreeAll();
-    std::optional<OldFileImage> old;
-    try {
-        old = ReadDatabaseImage(db, bytes);
-    } catch (const CorruptData& e) {
-        if (problem) *problem = e.what();
-        db.FreeAll();
-        ResetDatabaseHeader(db);
+    const std::optional<ReadImage> image = ReadRecords(db, bytes, problem);
+    if (!image) {
         db.Shared.RebuildTitleLists();
         return LoadResult::Damaged;
     }
-    const bool renumbered = NumberRecordsByPlace(db.Persons, kPersonID) | NumberRecordsByPlace(db.Families, kFamilyID);
+    const std::optional<OldFileImage>& old = image->old;
     // Dates are read in the format in which they were written.
     Profile().SetDateFormat(db.Header.DateFormat());
     if (old) ConvertOldFile(db, *old);
@@ -174,23 +190,16 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     RefreshFieldSymbols(Profile());
     db.CurrentGridRow = db.Header.GridRow();
     RebuildTodayText();
-    if (renumbered) db.Modified = true;  // saved with the numbers its links mean
+    if (image->renumbered) db.Modified = true;  // saved with the numbers its links mean
     return LoadResult::Loaded;
 }
 
 LoadResult ReadDatabaseRecords(Database& db, const std::string& bytes, int* droppedPictures, std::string* problem) {
-    db.FreeAll();
-    std::optional<OldFileImage> old;
-    try {
-        old = ReadDatabaseImage(db, bytes);
-    } catch (const CorruptData& e) {
-        if (problem) *problem = e.what();
-        db.FreeAll();
-        ResetDatabaseHeader(db);
-        return LoadResult::Damaged;
-    }
+    const std::optional<ReadImage> image = ReadRecords(db, bytes, problem);
+    if (!image) return LoadResult::Damaged;
     int dropped = 0;
-    if (old && old->Layout != OldLayout::Version5555) dropped = ConvertOldRecords(db, old->Pictures, {});
+    if (image->old && image->old->Layout != OldLayout::Version5555)
+        dropped = ConvertOldRecords(db, image->old->Pictures, {});
     if (droppedPictures) *droppedPictures = dropped;
     return LoadResult::Loaded;
 }

@@ -22,12 +22,12 @@ constexpr double kPointsPerInch = 72.0;
 }  // namespace
 
 CanvasFontSpec PaperFontSpec(const FontDesc& font, int pixelsPerInch, int defaultPoints) {
-    CanvasFontSpec spec;
-    spec.face = font.name.empty() ? "Arial" : font.name;
-    spec.style = font.style;
+    CanvasFontSpec paperFont;
+    paperFont.face = font.name.empty() ? "Arial" : font.name;
+    paperFont.style = font.style;
     const int points = font.size > 0 ? font.size : defaultPoints;
-    spec.height = -static_cast<int>(std::lround(points * pixelsPerInch / kPointsPerInch));
-    return spec;
+    paperFont.height = -static_cast<int>(std::lround(points * pixelsPerInch / kPointsPerInch));
+    return paperFont;
 }
 
 taprintout::taprintout(TreeState& tree, const Database& db, TreePrintFonts fonts, TreePictureLookup pictures)

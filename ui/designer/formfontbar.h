@@ -17,7 +17,7 @@ void FillRelatives(QComboBox* box);
 
 class FormFontBar : public QWidget {
 public:
-    enum Part { kAlignment = 1, kRelative = 2 };
+    enum Control { kAlignment = 1, kRelative = 2 };
     // The face, size, colour and style controls, and the parts asked for.
     FormFontBar(int parts, QWidget* parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "reports/listwind5.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -11,17 +10,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "app/helpviewer.h"
 #include "app/langcontrols.h"
@@ -39,6 +32,7 @@
 #include "entry/picturelibrary.h"
 #include "reports/listparm.h"
 #include "reports/picturepage.h"
+#include "reports/pdffiledevice.h"
 #include "reports/qtprinterdevice.h"
 #include "reports/reportkinds.h"
 #include "reports/rtfreport.h"
@@ -95,13 +89,6 @@ QFont ReportFontOnScreen() {
     return font;
 }
 
-// Forces the file's bytes to disk; false when the system says it could not.
-bool SyncFile(const QByteArray& name) {
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
 
 }  // namespace
 
@@ -380,35 +367,14 @@ void Tlistwind5_f::PrintClick() {
 }
 
 bool Tlistwind5_f::SavePdf(const std::string& path, std::string* error) {
-    const QString target = QString::fromStdString(path);
-    const auto fail = [&](const QString& reason) {
-        if (error) *error = LangText(kCannotCreateText) + " " + FromQ(target) + "\n" + FromQ(reason);
+    PdfFileDevice device(path, printer_.pageLayout());
+    if (PrintOn(device, PageRange{}) == PrintOutcome::Aborted) {
+        if (error) error->clear();  // the user stopped it: nothing to explain
         return false;
-    };
-    // The pages go to a file beside the target, which takes its place only once complete.
-    QTemporaryFile temporary(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return fail(temporary.errorString());
-    temporary.close();
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageLayout(printer_.pageLayout());
-    pdf.setOutputFileName(temporary.fileName());
-    QtPrinterDevice device(pdf, this);
-    switch (PrintOn(device, PageRange{})) {
-        case PrintOutcome::Printed: break;
-        case PrintOutcome::Aborted:
-            if (error) error->clear();  // the user stopped it: nothing to explain
-            return false;
-        case PrintOutcome::NotStarted: return fail(QStringLiteral("PDF"));
     }
-    // A temporary file is the owner's alone; the saved document reads as any other file.
-    QFile::setPermissions(temporary.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    const QByteArray from = QFile::encodeName(temporary.fileName()), to = QFile::encodeName(target);
-    if (!SyncFile(from) || std::rename(from.constData(), to.constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    temporary.setAutoRemove(false);  // it is the target now
-    return true;
+    if (device.Written()) return true;
+    if (error) *error = LangText(kCannotCreateText) + " " + FromQ(QString::fromStdString(path)) + "\n" + device.Error();
+    return false;
 }
 
 void Tlistwind5_f::PdfClick() {

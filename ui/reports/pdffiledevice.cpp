@@ -42,6 +42,10 @@ PdfFileDevice::~PdfFileDevice() {
     if (Printing()) AbortDocument();
 }
 
+PdfFileDevice::PdfFileDevice(std::string path, const QPageLayout& layout) : PdfFileDevice(std::move(path)) {
+    pdfPrinter.setPageLayout(layout);
+}
+
 std::optional<PageRange> PdfFileDevice::AskPageRange(int32_t) { return PageRange{}; }
 
 bool PdfFileDevice::BeginDocument(const std::string& jobTitle) {

@@ -23,6 +23,8 @@ class PdfFileDevice : private detail::PdfPrinterHolder, public QtPrinterDevice {
 public:
     explicit PdfFileDevice(std::string path, QPageSize::PageSizeId paper = QPageSize::A4,
                            QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    // The pages laid out as a printer's.
+    PdfFileDevice(std::string path, const QPageLayout& layout);
     ~PdfFileDevice() override;
 
     // Every page.
