@@ -1,11 +1,15 @@
 #include "reports/treeindex.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 
 #include "app/langtext.h"
+#include "data/database.h"
+#include "data/nameindex.h"
 #include "data/person.h"
 #include "reports/columntables.h"
+#include "trees/treestate.h"
 
 namespace kinreed {
 
@@ -90,6 +94,21 @@ void ttree_index::PrintPage(int32_t page) {
         ++job_.ItemIndex;
     }
     Finish();
+}
+
+void FillTreeIndexJob(TreeState& tree, Database& db, int32_t root, tlistparm& job) {
+    constexpr int kIndexSortKind = 8;
+    std::map<std::string, tperson*> byName;
+    for (const tgeneration& g : tree.Generations)
+        for (const TreeMember& member : g.Members) {
+            tperson* person = tree.LivePerson(*member.Node);
+            if (!person || person == &tree.BlankPerson) continue;
+            person->PageStamp = tree.Parm.PageOffset + member.Node->Page;
+            byName.emplace(PersonSortText(db, *person, kIndexSortKind) + '\x01' + std::to_string(person->ID()), person);
+        }
+    job.Items.clear();
+    for (const auto& [key, person] : byName) job.Items.push_back({key, person, 0});
+    job.StartPerson = db.Person(root);
 }
 
 }  // namespace kinreed

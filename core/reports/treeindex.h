@@ -7,6 +7,13 @@
 
 namespace kinreed {
 
+class Database;
+class TreeState;
+
+// The job of the tree index: the persons of the tree by name, each once, their page stamps
+// set to the sheet their box is on; the root as the start person.
+void FillTreeIndexJob(TreeState& tree, Database& db, int32_t root, tlistparm& job);
+
 class ttree_index : public tkindreport {
 public:
     using tkindreport::tkindreport;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "app/helpviewer.h"
 #include "app/langcontrols.h"
@@ -26,13 +25,13 @@
 #include "app/windowbounds.h"
 #include "app/windowopeners.h"
 #include "data/database.h"
-#include "data/nameindex.h"
 #include "entry/persslctall.h"
 #include "entry/pickerlist.h"
 #include "entry/picturelibrary.h"
 #include "reports/listparm.h"
 #include "reports/printmargins.h"
 #include "reports/qtprinterdevice.h"
+#include "reports/treeindex.h"
 #include "trees/buildtree.h"
 #include "trees/directionbox.h"
 #include "trees/pageselect.h"
@@ -59,7 +58,7 @@ constexpr int kTreeFontDefaultPoints = 8, kHeadingDefaultPoints = 14;
 constexpr int kTitleShown = 35, kPageFrame = 34, kTreeIndex = 25;
 constexpr int kTreeMargins = 2;
 constexpr int32_t kManySheets = 1000;  // a poster this large asks before it prints
-constexpr int kTreeIndexReport = 97, kIndexSortKind = 8;
+constexpr int kTreeIndexReport = 97;
 constexpr int kCommonAncestorPreset = 22;
 
 QImage MeasuringImage(const QPrinter& printer) {
@@ -390,20 +389,8 @@ bool Ttre5print_f::SaveAsPdf(const QString& fileName) {
     return laid && QFileInfo::exists(fileName);
 }
 
-// The persons of the poster by name, each once, with the sheet its box is on.
 void Ttre5print_f::OpenTreeIndex() {
-    std::map<std::string, tperson*> byName;
-    for (const tgeneration& g : tree_.Generations)
-        for (const TreeMember& member : g.Members) {
-            tperson* person = tree_.LivePerson(*member.Node);
-            if (!person || person == &tree_.BlankPerson) continue;
-            person->PageStamp = tree_.Parm.PageOffset + member.Node->Page;
-            byName.emplace(PersonSortText(db_, *person, kIndexSortKind) + '\x01' + std::to_string(person->ID()), person);
-        }
-    tlistparm& job = Job();
-    job.Items.clear();
-    for (const auto& [key, person] : byName) job.Items.push_back({key, person, 0});
-    job.StartPerson = db_.Person(rootNumber_);
+    FillTreeIndexJob(tree_, db_, rootNumber_, Job());
     OpenWindow(QStringLiteral("Tlistwind5_f"), this, kTreeIndexReport);
 }
 
