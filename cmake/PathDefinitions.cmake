@@ -57,3 +57,11 @@ function(kinreed_path_definitions target)
     endif()
   endforeach()
 endfunction()
+
+# Qt's test library defines the checkout's folders for every source that links it; nothing here
+# finds data through them, so they are dropped from the imported target of this folder.
+function(kinreed_drop_qt_test_paths)
+  get_target_property(definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${definitions}")
+endfunction()
