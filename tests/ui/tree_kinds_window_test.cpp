@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "data/database.h"
 #include "data/personfields.h"
@@ -81,6 +82,7 @@ protected:
                 (output == 20 ? setup->radio13 : output == 10 ? setup->radio12 : setup->radio11)->setChecked(true);
                 setup->gennum->setText(QStringLiteral("5"));
                 setup->fixtitle->setChecked(true);
+                SaveWindowShot(*setup, "demo_tree_settings");
                 const bool treeOpened = AnswerModal(setup, [&] { setup->okbut->click(); },
                                                     [&](QWidget* window) { opened = Look(*window, shot); });
                 EXPECT_TRUE(treeOpened) << "no tree window for kind " << kind << ", output " << output;
@@ -99,6 +101,9 @@ protected:
             opened.sheets = CurrentTree().Parm.PagesAcross * CurrentTree().Parm.PagesDown;
             paper->repaint();
             SaveWindowShot(*paper, shot);
+            paper->ShowSheet(1);
+            paper->repaint();
+            SaveWindowShot(*paper, (std::string(shot) + "_sheet1").c_str());
             const std::string pdf = program.folder.File("tree.pdf");
             opened.pdfWritten = paper->SaveAsPdf(QString::fromStdString(pdf)) && std::filesystem::file_size(pdf) > 0;
             std::filesystem::remove(pdf);
