@@ -116,3 +116,21 @@ foreach(case
 endforeach()
 run_cli(txt tree "${DEMO}" 2 1 "${WORK}/tree.txt")
 expect_equal("${txt_RC}" "2" "exit code of an output that is no PDF")
+
+# A tree beyond the limits ends with the program's message and no file: the all-relatives
+# forest of a founder of a large generated database needs more roots than a tree may have.
+if(DEFINED LIMIT_PERSONS)
+  set(big "${WORK}/Generated.ge6")
+  run_cli(gen generate ${LIMIT_PERSONS} "${big}")
+  if(NOT gen_RC EQUAL 0)
+    fail("generate: ${gen_ERR}")
+  endif()
+  run_cli(limit tree "${big}" 4 1 "${WORK}/limit.pdf")
+  expect_equal("${limit_RC}" "1" "exit code of a tree over the roots limit")
+  if(NOT limit_ERR MATCHES "kinreed-cli: a tree cannot have more than 9000 roots")
+    fail("the roots limit is not told: ${limit_ERR}")
+  endif()
+  if(EXISTS "${WORK}/limit.pdf" OR EXISTS "${WORK}/limit.pdf.tmp")
+    fail("a tree over the limit left a file")
+  endif()
+endif()
