@@ -28,7 +28,7 @@ void DrawSamplePage(Canvas& canvas) {
     canvas.SetFont({"", -20, 0, 0, kBlack});  // the default face
     canvas.TextOut(220, 250, "default");
     for (int size = 11, y = 300; size < 50; y += size, size += 6) {
-        canvas.SetFont({"Serif", -size, 0, size % 2 ? kFontItalic : 0, kBlack});
+        canvas.SetFont({"Serif", -size, 0, static_cast<uint8_t>(size % 2 ? kFontItalic : 0), kBlack});
         canvas.TextOut(20 + size, y, "Size " + std::to_string(size));
     }
 }

@@ -37,11 +37,16 @@ public:
     bool DrawPicture(int32_t number, const CanvasRect& rect) override;
 
 private:
+    // Texts draw with the font's colour, lines and outlines with the canvas pen.
+    void UsePen(const QPen& pen);
+
     QPainter& painter_;
     CanvasFontSpec spec_;
     CanvasFont font_;
     std::optional<Rgb> background_;
     CanvasPen pen_;
+    QPen linePen_;
+    QPen textPen_;
     std::optional<Rgb> brush_;
     QPoint at_;
 };
