@@ -31,6 +31,7 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::SetFont(const CanvasFontSpec& font) {
     spec_ = font;
+    metrics_.reset();
     textPen_ = QPen(ToColour(font.colour));
     font_ = MakeFont(ToQ(font.face), font.height, font.escapement, font.style & kFontItalic, font.style & kFontUnderline);
     // A font without a face is the default font; named so, because a picture cannot record
@@ -43,10 +44,20 @@ void PainterCanvas::SetFont(const CanvasFontSpec& font) {
 int PainterCanvas::PixelsPerInch() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
 
 int PainterCanvas::TextWidth(std::string_view text) const {
-    return QFontMetrics(font_.font, painter_.device()).horizontalAdvance(ToQ(std::string(text)));
+    return Metrics().horizontalAdvance(ToQ(std::string(text)));
 }
 
-int PainterCanvas::TextHeight(std::string_view) const { return QFontMetrics(font_.font, painter_.device()).height(); }
+int PainterCanvas::TextHeight(std::string_view) const { return Metrics().height(); }
+
+const QFontMetrics& PainterCanvas::Metrics() const {
+    // Making metrics looks the font up for the device each time: a report measures
+    // every text it draws, so they are kept until the font or the device changes.
+    if (!metrics_ || metricsDevice_ != painter_.device()) {
+        metrics_.emplace(font_.font, painter_.device());
+        metricsDevice_ = painter_.device();
+    }
+    return *metrics_;
+}
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     const QString shown = ToQ(std::string(text));
@@ -55,7 +66,7 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     UsePen(textPen_);
     // The baseline goes on a whole device unit: a recorded page replays its texts from the
     // rounded ascent, and so draws them exactly where they were drawn.
-    const int ascent = QFontMetrics(font_.font, painter_.device()).ascent();
+    const int ascent = Metrics().ascent();
     if (font_.escapement == 0) {
         // Straight text needs no saved state: on paper every save and restore of the painter
         // is written out around the text.
