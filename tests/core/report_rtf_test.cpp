@@ -77,7 +77,8 @@ TEST_F(ReportRtfTest, TheTextReadsBackWithItsAccentsAndControlWordsAsText) {
     // The names are bold paragraphs of their own; the braces did not end the bold.
     for (const Paragraph& paragraph : ReadRtf(rtf).paragraphs) {
         for (const TextRun& run : paragraph.runs) {
-            if (run.text.find("Evil") != std::string::npos) EXPECT_TRUE(run.attributes.bold);
+            if (run.text.find("Evil") == std::string::npos) continue;
+            EXPECT_TRUE(run.attributes.bold);
         }
     }
 }
