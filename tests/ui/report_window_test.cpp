@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +18,7 @@
 #include "editing_fixture.h"
 #include "entry/personedit.h"
 #include "modal.h"
+#include "poppler.h"
 #include "reports/listparm.h"
 #include "reports/listwind5.h"
 #include "reports/picturepage.h"
@@ -27,21 +27,6 @@ namespace kinreed::test {
 namespace {
 
 constexpr int kPreviewLimitSetting = 25, kModeSetting = 18;
-
-// What a poppler tool says about a file; empty when it cannot be run.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const std::string& file) {
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {QString::fromStdString(file)});
-    for (const QString& line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 class ReportWindowTest : public EditingTest {
 protected:

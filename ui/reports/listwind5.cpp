@@ -29,6 +29,7 @@
 #include "app/windowopeners.h"
 #include "data/database.h"
 #include "data/validation.h"
+#include "designer/formfile.h"
 #include "entry/picturedrawing.h"
 #include "entry/picturelibrary.h"
 #include "reports/listparm.h"
@@ -108,6 +109,10 @@ Tlistwind5_f::Tlistwind5_f(QWidget* owner, const Database& db, tlistparm& job)
     // The build reads the records in its own thread: the background repair must wait.
     StopValidation();
     UseDefaultPrinter(printer_);
+    // A form is printed in the orientation it was designed for.
+    if (job_.Kind == kFormKind && job_.Form)
+        printer_.setPageOrientation(job_.Form->Header.Orientation == kLandscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
     mode_ = Profile().SettingWord(kModeSetting) == 1 ? 1 : 0;
     pageLimit_ = PreviewLimit();
     const int dotsX = printer_.logicalDpiX(), dotsY = printer_.logicalDpiY();
@@ -443,6 +448,7 @@ void Tlistwind5_f::ReleaseJobData() {
     job_.Items.clear();
     job_.Lines.clear();
     job_.Findings.clear();
+    job_.Form.reset();
     job_.StartPerson = nullptr;
     job_.CurrentPerson = nullptr;
     job_.PageCanvas = nullptr;
