@@ -39,6 +39,10 @@ void PrintHelp(std::ostream& out) {
            "  report DB KIND OUT.pdf|OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
            "                       report kind KIND of database DB written to OUT as PDF or RTF;\n"
            "                       the kind and the pages as JSON\n"
+           "  form DB FORM.krf OUT.pdf [--person ID] [--scope N]\n"
+           "                       form FORM.krf printed for a person of DB (the first when none is\n"
+           "                       named) or the persons of a scope, written to OUT.pdf; the persons\n"
+           "                       and the pages as JSON\n"
            "  stats DB             the figures of every statistic of DB as JSON\n"
            "  calendar DB YYYY-MM  the birthdays and wedding anniversaries of one month as JSON\n"
            "  backup DB DIR [--medium-size BYTES]\n"
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
     if (command == "report") return kinreed::cli::RunReport(args, std::cout, std::cerr);
+    if (command == "form") return kinreed::cli::RunForm(args, std::cout, std::cerr);
     if (command == "stats") return kinreed::cli::RunStats(args, std::cout, std::cerr);
     if (command == "calendar") return kinreed::cli::RunCalendar(args, std::cout, std::cerr);
     if (command == "backup") return kinreed::cli::RunBackup(args, std::cout, std::cerr);
