@@ -25,5 +25,6 @@ int RunBackup(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunRestore(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunMerge(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDuplicates(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunTree(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

@@ -57,6 +57,10 @@ void PrintHelp(std::ostream& out) {
            "  duplicates DB [--criterion 2|3|4]\n"
            "                       the persons of DB sharing a first name (2), last name (3) or\n"
            "                       full name (4, the default), ignoring case, as groups and pairs\n"
+           "  tree DB KIND ROOT OUT.pdf [--generations N] [--mode 10|20|30|40] [--paper A4|A3|Letter]\n"
+           "                       tree kind KIND (1-7) of person ROOT laid out on sheets (10), as a\n"
+           "                       poster (20) or a fan chart (30, 40) and written as PDF; the boxes\n"
+           "                       and the pages as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     if (command == "restore") return kinreed::cli::RunRestore(args, std::cout, std::cerr);
     if (command == "merge") return kinreed::cli::RunMerge(args, std::cout, std::cerr);
     if (command == "duplicates") return kinreed::cli::RunDuplicates(args, std::cout, std::cerr);
+    if (command == "tree") return kinreed::cli::RunTree(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

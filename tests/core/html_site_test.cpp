@@ -431,7 +431,7 @@ TEST_F(HtmlSiteTest, IndexLetterPagesHoldTheirPersonsInKeyOrderAndThePlacesAfter
 TEST_F(HtmlSiteTest, SharedRecordPagesShowTextPicturesAndTheirUsers) {
     settings.includePictures = true;
     db.Shared.SetPicture(oslo, 1, 501);
-    const std::string& osloPage = Built().at("com00001.htm");
+    const std::string osloPage = Built().at("com00001.htm");
     EXPECT_NE(osloPage.find("<TITLE>Oslo</TITLE>"), std::string::npos);
     EXPECT_NE(osloPage.find(R"(<td align="center"><img src="pi000501.jpg" alt="Oslo" border="4"></td>)"),
               std::string::npos);

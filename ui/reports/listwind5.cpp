@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,7 +82,8 @@ int PreviewLimit() {
 
 QFont ReportFontOnScreen() {
     const FontDesc stored = Profile().Font(kReportFont);
-    QFont font(ToQ(stored.name));
+    // No name is the default font, as the pages draw it.
+    QFont font = stored.name.empty() ? QFont() : QFont(ToQ(stored.name));
     font.setPointSize(stored.size > 0 ? stored.size : kDefaultPoints);
     font.setBold(stored.style & kFontBold);
     font.setItalic(stored.style & kFontItalic);
@@ -270,7 +272,8 @@ void Tlistwind5_f::BuildDone(const PreviewBuildResult& result) {
 void Tlistwind5_f::ShowFontPanels() {
     if (job_.Kind == kFormKind) return;
     const FontDesc font = Profile().Font(kReportFont);
-    panels[2]->setText(QStringLiteral("Font : ") + ToQ(font.name));
+    // The family the texts are drawn in: a profile without a font name draws in the default one.
+    panels[2]->setText(QStringLiteral("Font : ") + QFontInfo(ReportFontOnScreen()).family());
     panels[3]->setText(QString::number(font.size > 0 ? font.size : kDefaultPoints) + QStringLiteral(" point"));
 }
 
