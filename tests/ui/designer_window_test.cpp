@@ -1,6 +1,9 @@
 // The form designer as a new user meets it: a title, a name field, a birth date field, a
 // repeat group of children and a frame dragged onto the page, the form saved, opened
 // again and test-printed; the save question; objects dragged off the page.
+#include <QFontInfo>
+
+#include "app/qtext.h"
 #include "app/windowopeners.h"
 #include "data/personfields.h"
 #include "designer/formfile.h"
@@ -75,6 +78,13 @@ TEST_F(DesignerWindowTest, CancellingTheSaveQuestionKeepsTheWindowAndItsForm) {
     QTest::mouseClick(window->slutbut, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(ProgramDir() + "mine.KRF")));
+}
+
+TEST_F(DesignerWindowTest, NewObjectsTakeTheProgramsFontNotTheFirstFaceOfTheList) {
+    EXPECT_EQ(window->fontbar->fontbox->currentText(), QFontInfo(QFont()).family());
+    DragEntry(window->txtlist, "Name:", 2, 5);
+    const tformlist& objects = window->Designer().form.Objects;
+    EXPECT_EQ(objects[objects.Count() - 1].Font.Face, FromQ(QFontInfo(QFont()).family()));
 }
 
 TEST_F(DesignerWindowTest, APageWithoutAFormPaintsItsBandsAndGrid) {
