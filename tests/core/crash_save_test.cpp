@@ -79,11 +79,18 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+        std::string asanOptions = "ASAN_OPTIONS=";
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.starts_with(asanOptions))
+                asanOptions = entry + ":";
+            else if (!entry.starts_with("LD_PRELOAD="))
+                environment.push_back(entry);
+        }
         environment.push_back("LD_PRELOAD=" + BesideTests("kill_points.so").string());
         environment.push_back("KINREED_KILL_AT=" + std::to_string(killAt));
         // A child built with the address sanitizer would refuse a library loaded before its own.
-        environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        environment.push_back(asanOptions + "verify_asan_link_order=0");
         std::vector<char*> envp;
         for (std::string& e : environment) envp.push_back(e.data());
         envp.push_back(nullptr);
