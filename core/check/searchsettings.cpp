@@ -17,8 +17,9 @@ SearchSettings LoadSearchSettings(tprofile& profile) {
     const uint8_t* record = profile.SearchRecord();
     SearchSettings settings;
     settings.Mode = GetInt32(record + kModeOffset);
-    settings.First = GetZeroString(record + kFirstOffset, kTextSize);
-    settings.Second = GetZeroString(record + kSecondOffset, kTextSize);
+    // The last byte of a text is its terminator's: a profile without one still gives at most 40 characters.
+    settings.First = GetZeroString(record + kFirstOffset, SearchSettings::kMaxText);
+    settings.Second = GetZeroString(record + kSecondOffset, SearchSettings::kMaxText);
     for (int k = 0; k < kSearchKindCount; ++k) settings.Kinds[k] = profile.OptionFlag(kFirstKindFlag + k);
     return settings;
 }

@@ -14,6 +14,7 @@
 #include "data/oldrecordstream.h"
 #include "data/personfields.h"
 #include "data/personops.h"
+#include "data/recordlinks.h"
 #include "data/recordstream.h"
 #include "data/sharedusers.h"
 #include "data/wholefile.h"
@@ -87,20 +88,25 @@ struct ReadImage {
 };
 
 // The file's records in `db`, numbered by place. Nothing, with `problem` told and the database
-// empty under a fresh header, when the bytes do not fit.
-std::optional<ReadImage> ReadRecords(Database& db, const std::string& bytes, std::string* problem) {
+// empty under a fresh header, when the bytes do not fit, or when `linksMustResolve` and a link of
+// a record leads outside the lists.
+std::optional<ReadImage> ReadRecords(Database& db, const std::string& bytes, bool linksMustResolve,
+                                     std::string* problem) {
     db.FreeAll();
     ReadImage image;
+    std::optional<std::string> refused;
     try {
         image.old = ReadDatabaseImage(db, bytes);
+        image.renumbered = NumberRecordsByPlace(db.Persons, kPersonID) | NumberRecordsByPlace(db.Families, kFamilyID);
+        if (linksMustResolve) refused = FindBrokenLink(db);
     } catch (const CorruptData& e) {
-        if (problem) *problem = e.what();
-        db.FreeAll();
-        ResetDatabaseHeader(db);
-        return std::nullopt;
+        refused = e.what();
     }
-    image.renumbered = NumberRecordsByPlace(db.Persons, kPersonID) | NumberRecordsByPlace(db.Families, kFamilyID);
-    return image;
+    if (!refused) return image;
+    if (problem) *problem = *refused;
+    db.FreeAll();
+    ResetDatabaseHeader(db);
+    return std::nullopt;
 }
 
 // Room for the whole file at once: growing a string of many megabytes step by step copies it over and over.
@@ -174,7 +180,7 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
     BusyMessage busy(1177);
     ValidationPause pause;
     db.CurrentPerson = 0;
-    const std::optional<ReadImage> image = ReadRecords(db, bytes, problem);
+    const std::optional<ReadImage> image = ReadRecords(db, bytes, true, problem);
     if (!image) {
         db.Shared.RebuildTitleLists();
         return LoadResult::Damaged;
@@ -195,7 +201,7 @@ LoadResult LoadDatabaseBytes(Database& db, const std::string& bytes, std::string
 }
 
 LoadResult ReadDatabaseRecords(Database& db, const std::string& bytes, int* droppedPictures, std::string* problem) {
-    const std::optional<ReadImage> image = ReadRecords(db, bytes, problem);
+    const std::optional<ReadImage> image = ReadRecords(db, bytes, false, problem);
     if (!image) return LoadResult::Damaged;
     int dropped = 0;
     if (image->old && image->old->Layout != OldLayout::Version5555)

@@ -1,6 +1,10 @@
 // Saving the database: a complete temporary file first, so a failed save never costs data.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/profile.h"
 #include "data/database.h"
@@ -30,23 +34,47 @@ void ReportWriteFailure(Database& db) {
     ShowNumberedError(kWriteFailedError, true);
 }
 
-// Replaces `target` by the complete temporary file; the old target becomes `backup` when one is given.
-// When the last step fails the old file is put back, so the target never goes missing.
-bool ReplaceWithTemporary(const std::string& temporary, const std::string& target, const std::string* backup) {
+// A second name for the file at `from`, or a complete copy where the file system has no links.
+bool LinkOrCopy(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    const std::optional<std::string> bytes = ReadWholeFile(from);
+    return bytes && WriteFileDurably(to, *bytes);
+}
+
+// The old target becomes the backup in one rename, so that the backup is at every moment
+// either the complete old backup or the complete old target.
+void KeepAsBackup(const std::string& target, const std::string& backup) {
+    const std::string staging = backup + '~';
     std::error_code ec;
-    bool movedToBackup = false;
-    if (backup) {
-        std::filesystem::remove(*backup, ec);
-        if (Exists(target)) {
-            std::filesystem::rename(target, *backup, ec);
-            movedToBackup = !ec;
-        }
-    }
+    std::filesystem::remove(staging, ec);
+    if (!LinkOrCopy(target, staging)) return;
+    std::filesystem::rename(staging, backup, ec);
+    if (ec) std::filesystem::remove(staging, ec);
+}
+
+// Forces the renames in the folder to disk, so that a power cut cannot undo them.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Replaces `target` by the complete temporary file; the old target becomes `backup` when one is
+// given. Each step is one link or rename, never a moment without the target: a save killed at any
+// point leaves the complete old or the complete new file, and a backup that is complete too.
+bool ReplaceWithTemporary(const std::string& temporary, const std::string& target, const std::string* backup) {
+    // The backup is a courtesy: a save whose backup cannot be made still saves, as it always did.
+    if (backup && Exists(target)) KeepAsBackup(target, *backup);
+    std::error_code ec;
     std::filesystem::rename(temporary, target, ec);
-    if (!ec) return true;
-    if (movedToBackup) std::filesystem::rename(*backup, target, ec);
-    std::filesystem::remove(temporary, ec);
-    return false;
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    SyncFolderOf(target);
+    return true;
 }
 
 bool SaveThroughTemporary(Database& db, const std::string& target, bool keepBackup) {

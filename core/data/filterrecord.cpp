@@ -23,7 +23,8 @@ FilterRecord ReadFilterRecord(const tprofile& profile, int a) {
     record.listPosition = static_cast<uint32_t>(GetInt32(bytes + 4));
     record.comparison = static_cast<uint32_t>(GetInt32(bytes + 8));
     record.combination = static_cast<uint32_t>(GetInt32(bytes + 12));
-    record.value = GetZeroString(bytes + 16, kValueBytes);
+    // The last byte is the terminator's: a profile without one still gives at most 40 characters.
+    record.value = GetZeroString(bytes + 16, kFilterValueLength);
     return record;
 }
 

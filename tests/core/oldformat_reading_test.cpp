@@ -145,11 +145,19 @@ TEST_F(OldFormatReading, SixteenBitIntegersWidenWithoutSign) {
     person.Sex = 1;
     person.Families = {33000, 2};
     person.ExtraInts = {7, 7};  // the old block had room beyond the family links
+    OldFamily family;
+    family.Id = 50000;
+    family.Husband = 40000;
+    family.Children = {65535};
 
-    Load(OldFileWriter(OldLayout::Version5555).File({person}, {}));
+    // The lists alone: a whole file naming records it does not hold would be refused.
+    const std::string file = OldFileWriter(OldLayout::Version5555).File({person}, {family});
+    ByteReader in(file);
+    in.Skip(2 + DatabaseHeader::kSize);
+    ReadOldLists(in, OldLayout::Version5555, db.Persons, db.Families, db.Shared);
 
     const tperson& read = *db.Person(1);
-    EXPECT_EQ(read.ID(), 1);  // a record's number is its place
+    EXPECT_EQ(read.ID(), 40000);
     EXPECT_EQ(read.ParentFamily(), 32768);
     EXPECT_EQ(read.Mark(), 65535);
     EXPECT_TRUE(read.IsMale());
@@ -160,6 +168,10 @@ TEST_F(OldFormatReading, SixteenBitIntegersWidenWithoutSign) {
     EXPECT_EQ(read.Ints[kPersonTextCount], 15);
     EXPECT_EQ(read.Ints[kPersonEventCount], 6);
     EXPECT_EQ(read.Ints[kPersonNoteCount], 3);
+    const tfamily& readFamily = *db.Family(1);
+    EXPECT_EQ(readFamily.ID(), 50000);
+    EXPECT_EQ(readFamily.Husband(), 40000);
+    EXPECT_EQ(readFamily.ChildAt(1), 65535);
 }
 
 TEST_F(OldFormatReading, PersonTextsDatesAndPictureNumbersOfVersion5555) {
@@ -202,7 +214,7 @@ TEST_F(OldFormatReading, FamiliesFollowTheLayoutOfTheirVersion) {
     family.Id = 1;
     family.Husband = 2;
     family.Wife = 1;
-    family.Children = {3, 40000};
+    family.Children = {3, 2};
     family.StartStatus = 2;
     family.Marriage = {"1924-07-01", "Ribe", "Marriage register"};
     family.EndDate = "1950-03-04";
@@ -232,7 +244,7 @@ TEST_F(OldFormatReading, FamiliesFollowTheLayoutOfTheirVersion) {
         EXPECT_EQ(read.Husband(), 2);
         EXPECT_EQ(read.Wife(), 1);
         ASSERT_EQ(read.ChildCount(), 2);
-        EXPECT_EQ(read.ChildAt(2), 40000);
+        EXPECT_EQ(read.ChildAt(2), 2);
         EXPECT_EQ(read.StartStatus(), 2);
         EXPECT_EQ(read.Events[kMarriage].Date.Text(), "1924-07-01");
         EXPECT_EQ(db.Shared.SharedTitle(read.Events[kMarriage].Place), "Ribe");
@@ -377,12 +389,15 @@ TEST_F(OldFormatReading, FamilyWithMoreChildrenThanItsIntegersIsDamaged) {
     OldFamily family;
     family.Id = 1;
     family.Children.assign(46, 1);  // as many as the integers after the fourth can hold
+    // The start status and the reference count share their integers with children 37 and 38.
+    family.StartStatus = 1;
+    family.PictureNumbers = {1};
     const std::string file = OldFileWriter(OldLayout::Version5555).File({NamedPerson(1, "Anna")}, {family});
     Load(file);
     ASSERT_EQ(db.Family(1)->ChildCount(), 46);
 
-    // The family, without texts and references, is the file's last 190 bytes.
-    const size_t childCount = file.size() - 190 + 2 + 2 * kChildCount;
+    // The family, without texts, is the file's last 194 bytes.
+    const size_t childCount = file.size() - 194 + 2 + 2 * kChildCount;
     EXPECT_EQ(LoadDatabaseBytes(db, WithUInt16(file, childCount, 47)), LoadResult::Damaged);
     EXPECT_EQ(db.Persons.Count(), 0);
 }

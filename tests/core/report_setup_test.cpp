@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -399,6 +400,14 @@ TEST(ReportSetupProfile, OutOfRangeEntriesAreNotKept) {
     ListSetupChoices same = ReadListSetup(profile, unchanged);
     StoreListSetup(same, profile, unchanged);
     EXPECT_FALSE(unchanged.Modified);
+}
+
+// Found by the profile reader fuzzer: a value filling its 41 bytes gave 41 characters.
+TEST(FilterRecords, AValueWithoutItsTerminatorIsReadAsFortyCharacters) {
+    tprofile profile;
+    std::memset(profile.FilterRecord(1) + 16, 'v', 41);
+    EXPECT_EQ(ReadFilterRecord(profile, 1).value, std::string(40, 'v'));
+    EXPECT_EQ(ReadFilterRecord(profile, 2).value, "") << "record 2 starts after the 41 bytes";
 }
 
 TEST(FilterRecords, RoundTripAndFieldList) {

@@ -4,6 +4,7 @@
 // the window keeps in the profile.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,14 @@ TEST_F(SearchSettingsTest, TheRecordAndTheFlagsKeepWhatTheWindowStores) {
     EXPECT_EQ(loaded.First, std::string(40, 'x'));
     EXPECT_EQ(loaded.Second, "Bergen");
     EXPECT_EQ(loaded.Kinds, settings.Kinds);
+}
+
+// Found by the profile reader fuzzer: a text filling its 41 bytes gave 41 characters.
+TEST_F(SearchSettingsTest, TextsWithoutTheirTerminatorAreReadAsFortyCharacters) {
+    std::memset(profile.SearchRecord() + 4, 'y', 2 * 41);
+    const SearchSettings loaded = LoadSearchSettings(profile);
+    EXPECT_EQ(loaded.First, std::string(40, 'y'));
+    EXPECT_EQ(loaded.Second, std::string(40, 'y'));
 }
 
 TEST_F(SearchSettingsTest, StoringTheTextsLeavesTheFlags) {
