@@ -18,11 +18,13 @@ int RunExportHtml(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunConvertDates(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunValidate(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunReport(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunForm(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunStats(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunCalendar(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunBackup(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunRestore(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunMerge(const Arguments& args, std::ostream& out, std::ostream& err);
 int RunDuplicates(const Arguments& args, std::ostream& out, std::ostream& err);
+int RunTree(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kinreed::cli

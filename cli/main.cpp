@@ -39,6 +39,10 @@ void PrintHelp(std::ostream& out) {
            "  report DB KIND OUT.pdf|OUT.rtf [--person ID] [--scope N] [--options d1,d5,...]\n"
            "                       report kind KIND of database DB written to OUT as PDF or RTF;\n"
            "                       the kind and the pages as JSON\n"
+           "  form DB FORM.krf OUT.pdf [--person ID] [--scope N]\n"
+           "                       form FORM.krf printed for a person of DB (the first when none is\n"
+           "                       named) or the persons of a scope, written to OUT.pdf; the persons\n"
+           "                       and the pages as JSON\n"
            "  stats DB             the figures of every statistic of DB as JSON\n"
            "  calendar DB YYYY-MM  the birthdays and wedding anniversaries of one month as JSON\n"
            "  backup DB DIR [--medium-size BYTES]\n"
@@ -53,6 +57,10 @@ void PrintHelp(std::ostream& out) {
            "  duplicates DB [--criterion 2|3|4]\n"
            "                       the persons of DB sharing a first name (2), last name (3) or\n"
            "                       full name (4, the default), ignoring case, as groups and pairs\n"
+           "  tree DB KIND ROOT OUT.pdf [--generations N] [--mode 10|20|30|40] [--paper A4|A3|Letter]\n"
+           "                       tree kind KIND (1-7) of person ROOT laid out on sheets (10), as a\n"
+           "                       poster (20) or a fan chart (30, 40) and written as PDF; the boxes\n"
+           "                       and the pages as JSON\n"
            "\n"
            "JSON is written as UTF-8. Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
 }
@@ -78,12 +86,14 @@ int main(int argc, char** argv) {
     if (command == "convert-dates") return kinreed::cli::RunConvertDates(args, std::cout, std::cerr);
     if (command == "validate") return kinreed::cli::RunValidate(args, std::cout, std::cerr);
     if (command == "report") return kinreed::cli::RunReport(args, std::cout, std::cerr);
+    if (command == "form") return kinreed::cli::RunForm(args, std::cout, std::cerr);
     if (command == "stats") return kinreed::cli::RunStats(args, std::cout, std::cerr);
     if (command == "calendar") return kinreed::cli::RunCalendar(args, std::cout, std::cerr);
     if (command == "backup") return kinreed::cli::RunBackup(args, std::cout, std::cerr);
     if (command == "restore") return kinreed::cli::RunRestore(args, std::cout, std::cerr);
     if (command == "merge") return kinreed::cli::RunMerge(args, std::cout, std::cerr);
     if (command == "duplicates") return kinreed::cli::RunDuplicates(args, std::cout, std::cerr);
+    if (command == "tree") return kinreed::cli::RunTree(args, std::cout, std::cerr);
     std::cerr << "kinreed-cli: unknown command \"" << command << "\"\n";
     PrintHelp(std::cerr);
     return 2;

@@ -16,11 +16,10 @@
 #include "headless_checks.h"
 #include "json_writer.h"
 #include "load_database.h"
+#include "report_pdf.h"
 #include "guisession.h"
 #include "reports/jobpersons.h"
-#include "reports/pdffiledevice.h"
 #include "reports/reportkinds.h"
-#include "reports/reportrun.h"
 #include "reports/rtfreport.h"
 
 namespace kinreed::cli {
@@ -43,8 +42,6 @@ constexpr int32_t kSharedDetail = 15, kYellowNotes = 91, kValidation = 98, kShar
 constexpr int kAllPersonsScope = 14, kPersonScope = 15, kDescendantsScope = 1, kNoPersonsScope = 99;
 constexpr int kDefaultSort = 1, kAncestorNumberOption = 15, kYellowNoteField = 43, kYellowCaptionText = 1656;
 constexpr int kNobodyText = 27;
-constexpr double kMillimetresPerInch = 25.4;
-constexpr int kScreenPixelsPerInch = 96;
 
 struct ReportArguments {
     std::string database;
@@ -97,10 +94,6 @@ bool SetOptions(tlistparm& job, const std::vector<std::string>& options) {
         }
     }
     return true;
-}
-
-bool EndsWith(const std::string& text, std::string_view ending) {
-    return text.size() >= ending.size() && CompareIgnoreCase(text.substr(text.size() - ending.size()), ending) == 0;
 }
 
 // The persons with a yellow note, by name, as the yellow-note window prints them.
@@ -170,19 +163,6 @@ int PrepareJob(Database& db, tlistparm& job, const ReportArguments& parsed, std:
     return 0;
 }
 
-// Every page of the job's report into the PDF file; the number of pages, -1 after a
-// message on `err` when the file could not be written.
-int32_t WritePdf(tlistparm& job, const Database& db, const std::string& path, std::ostream& err) {
-    PdfFileDevice device(path);
-    job.FontScale = device.Page().VerticalFactor() * kMillimetresPerInch / kScreenPixelsPerInch;
-    const PrintOutcome outcome = PrintJobReport(job, db, device, PageRange{}, KindReportTitle(job));
-    if (outcome != PrintOutcome::Printed || !device.Written()) {
-        err << "kinreed-cli: " << device.Error() << "\n";
-        return -1;
-    }
-    return job.Page - 2;  // the last page is counted again when the report ends
-}
-
 }  // namespace
 
 int RunReport(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -214,7 +194,7 @@ int RunReport(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
     } else {
         GuiSession session;
-        pages = WritePdf(job, db, parsed.output, err);
+        pages = WriteReportPdf(job, db, parsed.output, false, err);
         if (pages < 0) return 1;
     }
     JsonWriter json(out);

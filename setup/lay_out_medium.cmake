@@ -10,5 +10,7 @@ file(COPY "${PROGRAM_DIR}/k6deutsch.lan" "${PROGRAM_DIR}/kinreed-de.html" DESTIN
 file(COPY "${PROGRAM_DIR}/kinreed" "${PROGRAM_DIR}/kinreed-cli" "${XPICT}" "${UNINSTALL}"
           "${PROGRAM_DIR}/KNRDPROF.632" "${PROGRAM_DIR}/prof632.org" "${ARTWORK}/kinreed.png"
      DESTINATION "${MEDIUM}/PROGRAM")
+file(GLOB shipped_forms "${PROGRAM_DIR}/*.KRF")
+file(COPY ${shipped_forms} DESTINATION "${MEDIUM}/PROGRAM")
 file(GLOB demo_databases "${PROGRAM_DIR}/demo/*.ge6")
 file(COPY ${demo_databases} DESTINATION "${MEDIUM}/DEMO")

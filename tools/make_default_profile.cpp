@@ -14,25 +14,12 @@ namespace {
 constexpr int kToolbar[] = {461, 462, 463, 464, 465, 466, 469, 470, 471, 473, 474, 472, 475,
                             467, 468, 654, 655, 651, 652, 653, 650, 656, 476, 477, 460};
 
-// Box styles of trees on the screen and on paper (palette indices, then the switches
-// shadow, fixed size, frame in connector colour, rounded corners and the frame style):
-// dark names on white boxes, men navy and women maroon, connectors in five colours.
-constexpr uint16_t kScreenBoxStyle[17] = {7, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 1, 0, 0, 1, 1};
-constexpr uint16_t kPaperBoxStyle[17] = {19, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 0, 0, 0, 0, 1};
-
 constexpr int kHtmlPrivateNoteEntry = 14;
 // Background, person data, family data, chosen person, men, women, links, visited links,
 // active links, text (setting numbers 1-6 and 8-11, 0xRRGGBB here, stored blue first).
 constexpr std::pair<int, int32_t> kHtmlColours[] = {{1, 0xFFFFFF}, {2, 0xE0FFFF}, {3, 0xE0FFE0}, {4, 0xC0E0FF},
                                                     {5, 0xFFE0CC}, {6, 0xF0E0FF}, {8, 0xFF0000}, {9, 0x800080},
                                                     {10, 0x0000FF}, {11, 0x000000}};
-
-void SetBoxStyle(uint8_t* style, const uint16_t (&entries)[17]) {
-    for (size_t i = 0; i < 17; ++i) {
-        style[2 * i] = static_cast<uint8_t>(entries[i] & 0xFF);
-        style[2 * i + 1] = static_cast<uint8_t>(entries[i] >> 8);
-    }
-}
 
 }  // namespace
 
@@ -48,8 +35,6 @@ int main(int argc, char** argv) {
     int slot = 0;
     for (int tag : kToolbar) profile.SetButtonSlot(slot++, tag);
     profile.SetDateFormat(1);
-    SetBoxStyle(profile.TreeArray(1), kScreenBoxStyle);
-    SetBoxStyle(profile.TreeArray(2), kPaperBoxStyle);
     profile.SetOptionFlag(1, true);  // the tree window's background is a colour
     profile.SetTreeZoom(50);
     // Search in every kind of data; validate with every check, as old as 100, married or a

@@ -1,6 +1,7 @@
 #include "app/dates.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -170,7 +171,8 @@ bool IsValidDate(const DateParts& parts) {
     return parts.month == 0 || parts.day <= DaysInMonth(parts.month, parts.year);
 }
 
-void WriteDate(const DateParts& parts, int format, const QualifierWords& qualifiers, std::string& out) {
+// `qualifiers` are there whenever the date has a qualifier: both come from its leading word.
+void WriteDate(const DateParts& parts, int format, const std::optional<QualifierWords>& qualifiers, std::string& out) {
     const char separator = Separator(format);
     const auto appendSeparator = [&] {
         if (separator != '\0') out += separator;
@@ -180,7 +182,7 @@ void WriteDate(const DateParts& parts, int format, const QualifierWords& qualifi
     };
     out.clear();
     if (parts.qualifier > 0) {
-        out += qualifiers[parts.qualifier - 1];
+        out += (*qualifiers)[parts.qualifier - 1];
         out += ' ';
     }
     if (IsMonthFirst(format)) {
@@ -220,47 +222,58 @@ bool ParseText(TDateRec& rec, const std::string& text, int inputFormat, int outp
     return ParseDate(rec);
 }
 
-// A date text as the user typed it: read and written in the current date format.
-TDateRec ParsedInCurrentFormat(const std::string& text) {
-    const int format = CurrentDateFormat();
-    TDateRec rec;
-    ParseText(rec, text, format, format);
-    return rec;
+// Reads a date text written in `format`. The qualifier words are fetched only for a text
+// that starts with a word, so that the plain dates of a whole database cost no language lookups.
+bool ReadDate(std::string_view whole, int format, std::optional<QualifierWords>& qualifiers, DateParts& parts) {
+    if (whole.size() < 3) return false;
+    const std::string_view text = whole.substr(0, kMaxDateChars);
+    size_t start = 0;
+    if (IsAsciiLetter(text[0])) {
+        qualifiers = CurrentQualifiers();
+        if (!ReadLeadingWord(text, *qualifiers, parts, start)) return false;
+    }
+    const std::string_view part = text.substr(start);
+    if (part.size() < 3) return false;
+
+    const bool read = format == 0 || format == 9 ? ReadFixedPlaces(part, format, parts) : ReadFromEnd(part, format, parts);
+    if (!read) return false;
+    // Month-first formats read the month second from the end; a lone number before
+    // the year is the month all the same ("05-1900" is May 1900, not a day 5).
+    if (IsMonthFirst(format) && parts.dayRead) std::swap(parts.day, parts.month);
+    return IsValidDate(parts);
+}
+
+void SetFields(TDateRec& rec, const DateParts& parts) {
+    rec.Day = static_cast<uint16_t>(parts.day);
+    rec.Month = static_cast<uint16_t>(parts.month);
+    rec.Year = parts.year;
+    rec.DateValue = parts.year * 10000 + parts.month * 100 + parts.day;
 }
 
 }  // namespace
 
 bool ParseDate(TDateRec& rec) {
-    const QualifierWords qualifiers = CurrentQualifiers();
     rec.Day = 0;
     rec.Month = 0;
     rec.Year = 0;
     rec.DateValue = 0;
     rec.OutputText = rec.InputText;
     if (rec.InputText.empty()) return true;
-    if (rec.InputText.size() < 3) return false;
-
-    const std::string_view text = std::string_view(rec.InputText).substr(0, kMaxDateChars);
+    std::optional<QualifierWords> qualifiers;
     DateParts parts;
-    size_t start = 0;
-    if (IsAsciiLetter(text[0]) && !ReadLeadingWord(text, qualifiers, parts, start)) return false;
-    const std::string_view part = text.substr(start);
-    if (part.size() < 3) return false;
-
-    const bool read = rec.InputFormat == 0 || rec.InputFormat == 9 ? ReadFixedPlaces(part, rec.InputFormat, parts)
-                                                                   : ReadFromEnd(part, rec.InputFormat, parts);
-    if (!read) return false;
-    // Month-first formats read the month second from the end; a lone number before
-    // the year is the month all the same ("05-1900" is May 1900, not a day 5).
-    if (IsMonthFirst(rec.InputFormat) && parts.dayRead) std::swap(parts.day, parts.month);
-    if (!IsValidDate(parts)) return false;
-
+    if (!ReadDate(rec.InputText, rec.InputFormat, qualifiers, parts)) return false;
     WriteDate(parts, rec.OutputFormat, qualifiers, rec.OutputText);
-    rec.Day = static_cast<uint16_t>(parts.day);
-    rec.Month = static_cast<uint16_t>(parts.month);
-    rec.Year = parts.year;
-    rec.DateValue = parts.year * 10000 + parts.month * 100 + parts.day;
+    SetFields(rec, parts);
     return true;
+}
+
+TDateRec DateFieldsOf(std::string_view text) {
+    TDateRec rec;
+    rec.InputFormat = rec.OutputFormat = static_cast<int16_t>(CurrentDateFormat());
+    std::optional<QualifierWords> qualifiers;
+    DateParts parts;
+    if (!text.empty() && ReadDate(text, rec.InputFormat, qualifiers, parts)) SetFields(rec, parts);
+    return rec;
 }
 
 std::string DateToText(int day, int month, int year) {
@@ -270,8 +283,8 @@ std::string DateToText(int day, int month, int year) {
 }
 
 int YearsBetween(const std::string& text1, const std::string& text2) {
-    const TDateRec first = ParsedInCurrentFormat(text1);
-    const TDateRec second = ParsedInCurrentFormat(text2);
+    const TDateRec first = DateFieldsOf(text1);
+    const TDateRec second = DateFieldsOf(text2);
     if (first.DateValue <= 0 || second.DateValue <= 0) return -1;
     int years = second.Year - first.Year;
     if (second.Month < first.Month) --years;
@@ -288,9 +301,9 @@ void DateToGedcom(std::string& text) {
         ReplaceFirstIgnoreCase(text, LangText(kFirstQualifierText + i), LangText(kFirstExportQualifierText + i));
 }
 
-int32_t DateValueOf(const std::string& text) { return ParsedInCurrentFormat(text).DateValue; }
+int32_t DateValueOf(const std::string& text) { return DateFieldsOf(text).DateValue; }
 
-int32_t YearOf(const std::string& text) { return ParsedInCurrentFormat(text).Year; }
+int32_t YearOf(const std::string& text) { return DateFieldsOf(text).Year; }
 
 const std::string& MonthName(int month) {
     static const std::string kNoMonth;

@@ -2,6 +2,7 @@
 // Dates are stored as text in the database's date format (0..9) and read on demand.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kinreed {
 
@@ -18,6 +19,10 @@ struct TDateRec {
 
 // Reads InputText with InputFormat; on success fills the fields and writes OutputText in OutputFormat.
 bool ParseDate(TDateRec& rec);
+
+// Day, month, year and DateValue of a text in the current date format, read without writing
+// the date out again (the texts stay empty); DateValue 0 when the text is empty or invalid.
+TDateRec DateFieldsOf(std::string_view text);
 
 // Date text in the current date format for day/month/year; empty when not a valid date.
 std::string DateToText(int day, int month, int year);

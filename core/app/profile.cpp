@@ -44,6 +44,17 @@ constexpr size_t kMarginRecordSize = 17;
 // LOGFONT fields.
 constexpr size_t kLfHeight = 0, kLfWeight = 16, kLfItalic = 20, kLfUnderline = 21, kLfFaceName = 28;
 
+// Box styles of trees on the screen and on paper (palette indices, then the switches
+// shadow, fixed size, frame in connector colour, rounded corners and the frame style):
+// dark names on white boxes, men navy and women maroon, connectors in five colours. All
+// zeros would be black text in black boxes.
+constexpr uint16_t kScreenBoxStyle[17] = {7, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 1, 0, 0, 1, 1};
+constexpr uint16_t kPaperBoxStyle[17] = {19, 4, 1, 0, 2, 0, 4, 1, 2, 6, 0, 19, 0, 0, 0, 0, 1};
+
+void SetBoxStyle(uint8_t* style, const uint16_t (&entries)[17]) {
+    for (size_t i = 0; i < 17; ++i) PutUInt16(style + 2 * i, entries[i]);
+}
+
 void SetPrinterFont(uint8_t* lf, int32_t height, bool italic, bool underline, const std::string& face) {
     std::fill(lf, lf + kLogFontSize, 0);
     PutInt32(lf + kLfHeight, height);
@@ -82,6 +93,8 @@ void tprofile::SetDefaults() {
     const int32_t height = -static_cast<int32_t>(std::lround(10.0 * screen_.printerPixelsPerInch / 72.0));
     SetPrinterFont(PrinterFont(1), height, false, false, "Arial");
     SetPrinterFont(PrinterFont(2), height, false, false, "Arial");
+    SetBoxStyle(TreeArray(1), kScreenBoxStyle);
+    SetBoxStyle(TreeArray(2), kPaperBoxStyle);
 }
 
 bool tprofile::ReadProfile(std::istream& in) {

@@ -110,11 +110,8 @@ std::vector<std::unique_ptr<tcalevent>> MonthEvents(const Database& db, int32_t 
 }
 
 std::optional<DateParts> ReadDateParts(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    TDateRec rec;
-    rec.InputFormat = rec.OutputFormat = static_cast<int16_t>(CurrentDateFormat());
-    rec.InputText = std::string(text);
-    if (!ParseDate(rec) || rec.DateValue == 0) return std::nullopt;
+    const TDateRec rec = DateFieldsOf(text);
+    if (rec.DateValue == 0) return std::nullopt;
     return DateParts{rec.Year, rec.Month, rec.Day};
 }
 

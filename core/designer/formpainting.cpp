@@ -121,8 +121,11 @@ void PaintFormPage(Canvas& screen, Canvas& printer, const FormDesigner& designer
         screen.FillRect(last, colour);
         const auto& text = static_cast<const ttextobject&>(object);
         screen.SetFont(object.Font.CanvasFont(static_cast<int>(std::lround(printerPixelsPerInch)), g.scaleY));
-        AlignedText(screen, rect, object.Font.Format,
-                    kind > 1 ? text.Text() + " (" + std::to_string(object.Font.Relative) + ")" : text.Text());
+        const std::string label = kind > 1 ? text.Text() + " (" + std::to_string(object.Font.Relative) + ")" : text.Text();
+        // A box never sized is measured from the text alone: the relative's number may run past it.
+        CanvasRect labelRect = rect;
+        if (object.Width == 0) labelRect.right = std::max(rect.right, rect.left + screen.TextWidth(label));
+        AlignedText(screen, labelRect, object.Font.Format, label);
     }
 }
 

@@ -346,8 +346,12 @@ void tformprint::PrintText(const ttextobject& object, const std::vector<std::str
     const GridExtent extent = object.GetExtent(page, grid_);
     page.SetFont(object.Font.CanvasFont(page.PixelsPerInch()));
     page.SetTextBackground(std::nullopt);
-    const CanvasRect box = ObjectRect(object, extent.columns, extent.rows);
     const int format = object.Font.Format;
+    CanvasRect box = ObjectRect(object, extent.columns, extent.rows);
+    // A field never sized by the user is measured from its label, which says nothing of how long
+    // its value is: a left-aligned value runs on to the right margin instead of being cut.
+    if (object.TypeCode() == kDataType && object.Width == 0 && (format & 3) == kFormatLeft)
+        box.right = std::max(box.right, RightEdge());
     const auto draw = [&](const CanvasRect& rect, const std::string& text) {
         int x = rect.left;
         if ((format & 3) == kFormatCentre) x = rect.left + (rect.Width() - page.TextWidth(text)) / 2;

@@ -212,6 +212,7 @@ ListJobOutcome PrepareListJob(Database& db, const tprofile& profile, const ListS
     job.HeaderTitle = choices.headerTitle;
     job.HeaderPageNumber = choices.headerPageNumber;
     job.HeaderDate = choices.headerDate;
+    job.ClosingIndex = choices.closingIndex;
     job.LowerLetters = choices.lowerLetter.substr(0, 1);
     job.UpperLetters = choices.upperLetter.substr(0, 1);
     const int cell = NumberOr(choices.mosaicCell, 0);

@@ -65,7 +65,8 @@ std::string PersonBlock::Field(const tfamily& family, int field) const { return 
 
 bool PersonBlock::Line(const std::string& label, const std::string& value, const std::string& place) {
     if (!NextLine()) return false;
-    report_.PrintText(style_.labelColumn, label, 'B');
+    // A long label ("Registered partnership") stops at the value rather than running into it.
+    report_.PrintSpan(style_.labelColumn, style_.valueColumn, 'B', label);
     report_.PrintText(style_.valueColumn, value, 'N');
     report_.PrintText(style_.placeColumn, place, 'N');
     return true;

@@ -300,6 +300,17 @@ void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string
     DrawInBand(band, text, Align::Left);
 }
 
+void tskelprint::PrintInBand(int column, const CanvasRect& band, std::string_view text, char style) {
+    ApplyStyle(style, true);
+    if (rtf_) {
+        rtf_->RtfText(column, text);
+        return;
+    }
+    CanvasRect area = band;
+    area.left = ColumnX(column);
+    DrawInBand(area, text, Align::Left);
+}
+
 void tskelprint::PrintCentred(const CanvasRect& band, std::string_view text, char style) {
     ApplyStyle(style, true);
     if (rtf_) {

@@ -85,6 +85,9 @@ public:
     void PrintField(int column, const tperson& person, char style, int field);
     // Clipped to the columns from `fromColumn` to `toColumn`.
     void PrintSpan(int fromColumn, int toColumn, char style, std::string_view text);
+    // A single-line text from the column on, in a band of its own rather than the line band:
+    // a heading in the large font is taller than a line.
+    void PrintInBand(int column, const CanvasRect& band, std::string_view text, char style);
     // Centred across and down in `band`, clipped to it.
     void PrintCentred(const CanvasRect& band, std::string_view text, char style);
     void ShadeBand(const CanvasRect& rect, bool rounded);

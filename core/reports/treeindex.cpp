@@ -84,7 +84,7 @@ void ttree_index::PrintPage(int32_t page) {
             const CanvasRect band{ColumnX(kNameColumn), CurrentLine().top, ColumnX(kPageColumn),
                                   CurrentLine().top + 2 * LineHeight()};
             ShadeBand(band, true);
-            PrintText(kLetterColumn, std::string(1, initial), 'L');
+            PrintInBand(kLetterColumn, band, std::string(1, initial), 'L');
             SkipLine();
         }
         if (!NewLine()) return;

@@ -103,6 +103,13 @@ void PlaceFan(TreeState& tree, int32_t outer) {
 
 int32_t RingGap(const TreeState& tree) { return Round(2 * tree.Layout.PixelsPerMmX); }
 
+// Device coordinates beyond the limit are replaced by the fallback.
+int DeviceLimited(double device) {
+    if (device > kDeviceLimit) return kDeviceFallback;
+    if (device < -kDeviceLimit) return -kDeviceFallback;
+    return static_cast<int>(device);
+}
+
 }  // namespace
 
 void LayoutAncestorFan(TreeState& tree, Database& db, Canvas& canvas) {
@@ -180,9 +187,8 @@ FanPainter::FanPainter(TreeState& tree, const Database& db, Canvas& canvas)
 
 FanPainter::DevicePoint FanPainter::Device(FanPoint point) const {
     const ttre2parm& parm = tree_.Parm;
-    const auto clamp = [](int value) { return value > kDeviceLimit ? kDeviceFallback : value < -kDeviceLimit ? -kDeviceFallback : value; };
-    const int x = clamp(PaperX(parm, point.x));
-    const int y = clamp(PaperY(parm, point.y, false));
+    const int x = DeviceLimited(PaperXUnlimited(parm, point.x));
+    const int y = DeviceLimited(PaperY(parm, point.y, false));
     int halfWidth = kDeviceLimit, halfHeight = kDeviceLimit;
     if (parm.PrintScaling == 0) halfWidth = parm.PageWidth / 2, halfHeight = parm.PageHeight / 2;
     if (parm.PrintScaling == 2)
@@ -206,8 +212,10 @@ void FanPainter::DrawRings() {
     canvas_.SetBrush(std::nullopt);
     canvas_.SetPen(kBlack, 1);
     const auto circle = [&](int32_t radius) {
-        const int left = PaperX(parm, parm.FanCentreX - radius), right = PaperX(parm, parm.FanCentreX + radius);
-        const int top = PaperY(parm, parm.FanCentreY - radius, false), bottom = PaperY(parm, parm.FanCentreY + radius, false);
+        const int left = DeviceLimited(PaperXUnlimited(parm, parm.FanCentreX - radius));
+        const int right = DeviceLimited(PaperXUnlimited(parm, parm.FanCentreX + radius));
+        const int top = DeviceLimited(PaperY(parm, parm.FanCentreY - radius, false));
+        const int bottom = DeviceLimited(PaperY(parm, parm.FanCentreY + radius, false));
         canvas_.Ellipse({left, top, right, bottom});
     };
     for (int32_t g = 2; g <= last; ++g) circle(tree_.Generations.At(g).X);

@@ -16,6 +16,7 @@
 #include "trees/treedevice.h"
 #include "trees/treepagelabel.h"
 #include "trees/treestate.h"
+#include "trees/treewalk.h"
 
 namespace kinreed {
 
@@ -36,6 +37,35 @@ private:
 };
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// A rectangle in layout units that a drawing reaches.
+struct LayoutReach {
+    int64_t left, top, right, bottom;
+};
+
+LayoutReach BoxReach(const ttre5pos& node) {
+    return {node.X, node.Y, int64_t{node.X} + node.Width, int64_t{node.Y} + node.Height};
+}
+
+// The connector keeps within its two ends, widened by the lanes and the marriage places.
+LayoutReach ConnectorReach(const TreeState& tree, const ttre5pos& node) {
+    const ttre5pos& parent = *node.Parent;
+    int64_t reach = 11 * int64_t{tree.Layout.Quarter};
+    for (int32_t offset : parent.MarriageOffsets) reach = std::max<int64_t>(reach, std::abs(int64_t{offset}) + reach);
+    const int64_t xs[] = {node.ParentPointX, parent.ChildPointX, parent.ParentPointX};
+    const int64_t ys[] = {node.ParentPointY, parent.ChildPointY, parent.ParentPointY};
+    return {*std::min_element(std::begin(xs), std::end(xs)) - reach, *std::min_element(std::begin(ys), std::end(ys)) - reach,
+            *std::max_element(std::begin(xs), std::end(xs)) + reach, *std::max_element(std::begin(ys), std::end(ys)) + reach};
+}
+
+// The page of the sheet the node's corner lies on, for the tree index.
+void StampPage(const ttre2parm& parm, ttre5pos& node) {
+    if (parm.PageWidth <= 0 || parm.PageHeight <= 0) return;
+    const int64_t row = node.Y / parm.PageHeight, column = node.X / parm.PageWidth;
+    node.Page = CheckedPosition(int64_t{parm.PagesAcross} * row + column + 1);
+    node.Person->PageStamp = node.Page;
+}
 
 enum class LabelAnchor { TopCentre, BottomCentre, BottomLeft, BottomRight };
 
@@ -135,6 +165,11 @@ public:
           blocks_(tree, db, canvas, device_, std::move(pictures)),
           fans_(tree, db, canvas) {}
 
+    // Draws the nodes alone, without their subtrees.
+    void DrawNodes(const std::vector<ttre5pos*>& nodes) {
+        for (ttre5pos* node : nodes) DrawOne(*node);
+    }
+
     void DrawNodeOnPaper(ttre5pos& root) {
         std::vector<ttre5pos*> pending{&root};
         while (!pending.empty()) {
@@ -150,17 +185,13 @@ private:
     bool DrawOne(ttre5pos& node) {
         if (node.Kind == kDescendantFanKind || node.Kind == kAncestorFanKind) return fans_.DrawFanNode(node);
         const ttre2parm& parm = tree_.Parm;
-        if (parm.PageWidth > 0 && parm.PageHeight > 0) {
-            const int64_t row = node.Y / parm.PageHeight, column = node.X / parm.PageWidth;
-            node.Page = CheckedPosition(int64_t{parm.PagesAcross} * row + column + 1);
-            node.Person->PageStamp = node.Page;
-        }
+        StampPage(parm, node);
         const int32_t lane = NodeLane(tree_, node);
         const int32_t colour = LaneColour(tree_, lane);
         // A printed sheet shows only what lies on it; a poster of thousands of sheets would
         // otherwise draw every box once a sheet.
-        DrawNodeBox(canvas_, tree_, db_, device_, blocks_, node, colour, OnSheet(node.X, node.Y, node.X + node.Width, node.Y + node.Height));
-        if (!node.Parent || !ConnectorOnSheet(node)) return true;
+        DrawNodeBox(canvas_, tree_, db_, device_, blocks_, node, colour, OnSheet(BoxReach(node)));
+        if (!node.Parent || !OnSheet(ConnectorReach(tree_, node))) return true;
         canvas_.SetPen(PaletteRgb(colour), parm.PrintScaling == 0 ? parm.ScaleUnit : 1);
         if (parm.PageReferences) {
             SeamLinePen pen(canvas_, tree_, device_);
@@ -173,24 +204,13 @@ private:
         return true;
     }
 
-    // Whether layout rectangle reaches the printed sheet; previews show everything.
-    bool OnSheet(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+    // Whether the layout rectangle reaches the printed sheet; previews show everything.
+    bool OnSheet(const LayoutReach& reach) const {
         const ttre2parm& parm = tree_.Parm;
         if (parm.PrintScaling != 0) return true;
         const int64_t sheetLeft = -int64_t{parm.OriginX}, sheetTop = -int64_t{parm.OriginY};
-        return right >= sheetLeft && left <= sheetLeft + parm.PageWidth && bottom >= sheetTop &&
-               top <= sheetTop + parm.PageHeight;
-    }
-
-    // The connector keeps within its two ends, widened by the lanes and the marriage places.
-    bool ConnectorOnSheet(const ttre5pos& node) const {
-        const ttre5pos& parent = *node.Parent;
-        int64_t reach = 11 * int64_t{tree_.Layout.Quarter};
-        for (int32_t offset : parent.MarriageOffsets) reach = std::max<int64_t>(reach, std::abs(int64_t{offset}) + reach);
-        const int64_t xs[] = {node.ParentPointX, parent.ChildPointX, parent.ParentPointX};
-        const int64_t ys[] = {node.ParentPointY, parent.ChildPointY, parent.ParentPointY};
-        return OnSheet(*std::min_element(std::begin(xs), std::end(xs)) - reach, *std::min_element(std::begin(ys), std::end(ys)) - reach,
-                       *std::max_element(std::begin(xs), std::end(xs)) + reach, *std::max_element(std::begin(ys), std::end(ys)) + reach);
+        return reach.right >= sheetLeft && reach.left <= sheetLeft + parm.PageWidth && reach.bottom >= sheetTop &&
+               reach.top <= sheetTop + parm.PageHeight;
     }
 
     TreeState& tree_;
@@ -208,6 +228,47 @@ void PaintTreeOnPaper(TreeState& tree, const Database& db, Canvas& canvas, TreeP
     tree.Parm.RingPass = true;
     PaperTreePainter painter(tree, db, canvas, std::move(pictures));
     for (const auto& root : tree.Roots) painter.DrawNodeOnPaper(*root);
+}
+
+SheetNodes NodesBySheet(TreeState& tree) {
+    const ttre2parm& parm = tree.Parm;
+    const int64_t across = std::max(0, parm.PagesAcross), down = std::max(0, parm.PagesDown);
+    SheetNodes sheets(static_cast<size_t>(across * down));
+    if (sheets.empty() || parm.PageWidth <= 0 || parm.PageHeight <= 0) return sheets;
+    const int64_t w = parm.PageWidth, h = parm.PageHeight;
+    struct SheetRange {
+        int64_t firstColumn, lastColumn, firstRow, lastRow;
+        bool Holds(int64_t column, int64_t row) const {
+            return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
+        }
+    };
+    // As the painter's sheet test: a reach touching a sheet's edge counts for that sheet.
+    const auto rangeOf = [&](const LayoutReach& reach) {
+        return SheetRange{std::max<int64_t>(0, CeilDiv(reach.left, w) - 1), std::min(across - 1, FloorDiv(reach.right, w)),
+                          std::max<int64_t>(0, CeilDiv(reach.top, h) - 1), std::min(down - 1, FloorDiv(reach.bottom, h))};
+    };
+    const auto add = [&](ttre5pos& node, const SheetRange& range, const SheetRange& skip) {
+        for (int64_t row = range.firstRow; row <= range.lastRow; ++row)
+            for (int64_t column = range.firstColumn; column <= range.lastColumn; ++column)
+                if (!skip.Holds(column, row)) sheets[static_cast<size_t>(row * across + column)].push_back(&node);
+    };
+    constexpr SheetRange kNone{0, -1, 0, -1};
+    for (const auto& root : tree.Roots)
+        WalkTree(*root, [&](ttre5pos& node) {
+            StampPage(parm, node);
+            const SheetRange box = rangeOf(BoxReach(node));
+            add(node, box, kNone);
+            if (node.Parent) add(node, rangeOf(ConnectorReach(tree, node)), box);
+        });
+    return sheets;
+}
+
+void PaintSheetNodes(TreeState& tree, const Database& db, Canvas& canvas, TreePictureLookup pictures,
+                     const std::vector<ttre5pos*>& nodes) {
+    for (tgeneration& g : tree.Generations) g.Level = 1;
+    tree.Parm.RingPass = true;
+    PaperTreePainter painter(tree, db, canvas, std::move(pictures));
+    painter.DrawNodes(nodes);
 }
 
 }  // namespace kinreed

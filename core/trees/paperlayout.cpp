@@ -144,7 +144,6 @@ int32_t SpreadOnPages(TreeState& tree) {
 // Output 20: the poster, with margins on every sheet and labels where lines cross seams.
 void LayoutPoster(TreeState& tree, Database& db, Canvas& canvas, const TreePictureTest& hasPicture) {
     ttre2parm& parm = tree.Parm;
-    parm.PageReferences = true;
     const bool spread = parm.Option(kEvenlySpread);
     ResetGenerationLayout(tree, spread ? TenMillimetres(tree) : 0);
     SetQuarter(tree, canvas, 2);
@@ -208,6 +207,8 @@ void CountPages(ttre2parm& parm, int32_t totalWidth, int32_t totalHeight) {
 
 void LayoutTreeOnPaper(TreeState& tree, Database& db, Canvas& canvas, const TreePictureTest& hasPicture,
                        const PaperSetup& setup) {
+    // Only a poster's lines stop at the seams, where its margins leave room for the labels.
+    tree.Parm.PageReferences = tree.Parm.OutputMode == 20;
     SetPaperGeometry(tree, canvas, setup);
     switch (tree.Parm.OutputMode) {
         case 20: LayoutPoster(tree, db, canvas, hasPicture); break;

@@ -15,6 +15,7 @@ namespace kinreed {
 namespace {
 
 constexpr int kPageFrame = 34, kTitleShown = 35;
+constexpr int32_t kSheetsMode = 10, kPosterMode = 20;
 constexpr int kPageText = 155;
 constexpr int kContinuing = 50;  // a frame edge reaches this far past a sheet it continues beyond
 constexpr double kPointsPerInch = 72.0;
@@ -50,7 +51,14 @@ void taprintout::PrintPage(int32_t page) {
     parm.OriginY = -parm.PageHeight * row;
     Canvas& canvas = Output();
     canvas.SetFont(fonts_.tree);
-    PaintTreeOnPaper(tree_, db_, canvas, pictures_);
+    if (parm.OutputMode == kSheetsMode || parm.OutputMode == kPosterMode) {
+        // The boxes are sorted by sheet once, so that each sheet draws only its own.
+        if (!sheetNodes_) sheetNodes_ = NodesBySheet(tree_);
+        const auto index = static_cast<size_t>(page - 1);
+        if (index < sheetNodes_->size()) PaintSheetNodes(tree_, db_, canvas, pictures_, (*sheetNodes_)[index]);
+    } else {
+        PaintTreeOnPaper(tree_, db_, canvas, pictures_);
+    }
     if (parm.PageReferences)
         PosterDecor(canvas, page);
     else

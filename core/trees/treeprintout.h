@@ -4,9 +4,11 @@
 // whole tree.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/canvas.h"
 #include "reports/printout.h"
+#include "trees/paperdrawing.h"
 #include "trees/treepicturenumber.h"
 
 namespace kinreed {
@@ -46,6 +48,7 @@ private:
     const Database& db_;
     TreePrintFonts fonts_;
     TreePictureLookup pictures_;
+    std::optional<SheetNodes> sheetNodes_;  // made at the first sheet printed
 };
 
 }  // namespace kinreed

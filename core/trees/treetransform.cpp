@@ -42,9 +42,9 @@ int ScreenY(const ttre2parm& parm, const ScreenView& view, int y) {
     return ScreenAxis(parm, view, y, parm.OriginY, parm.OffsetY, view.clientHeight);
 }
 
-int PaperX(const ttre2parm& parm, int x) {
-    return static_cast<int>(std::clamp(PaperAxis(parm, x, parm.OriginX, parm.OffsetX, 0), -3000.0, 31000.0));
-}
+int PaperX(const ttre2parm& parm, int x) { return static_cast<int>(std::clamp(PaperXUnlimited(parm, x), -3000.0, 31000.0)); }
+
+double PaperXUnlimited(const ttre2parm& parm, int x) { return PaperAxis(parm, x, parm.OriginX, parm.OffsetX, 0); }
 
 int PaperY(const ttre2parm& parm, int y, bool drawingTree) {
     double device = PaperAxis(parm, y, parm.OriginY, parm.OffsetY, 1);

@@ -18,6 +18,9 @@ int ScreenX(const ttre2parm& parm, const ScreenView& view, int x);
 int ScreenY(const ttre2parm& parm, const ScreenView& view, int y);
 
 int PaperX(const ttre2parm& parm, int x);
+// PaperX without its limits, for the fan charts: the limits would bend their circles and
+// pull rotated texts from other sheets onto the page, so they keep limits of their own.
+double PaperXUnlimited(const ttre2parm& parm, int x);
 // While the tree itself is drawn, points beyond the page bottom or above it are pulled
 // to just outside the page.
 int PaperY(const ttre2parm& parm, int y, bool drawingTree);

@@ -2,6 +2,7 @@
 // 20 units): the form's region runs from row 3 to the stop row 100, so region row r of the
 // first person prints at y = 20 r + 1; the footer's rows keep their distance from the
 // bottom of the body (2300).
+#include <algorithm>
 #include <memory>
 
 #include "designer/formentries.h"
@@ -197,6 +198,35 @@ TEST_F(FormPrintTest, PersonsFollowEachOtherWhenTheFormRunsOn) {
     ASSERT_EQ(PagesBuilt(), 3);
     EXPECT_EQ(TopsOf(3, "Hans Schulz"), std::vector<int>{61});
     EXPECT_EQ(hans.PageStamp, 3);
+}
+
+TEST_F(FormPrintTest, AFieldNeverSizedShowsItsWholeValueOneSizedIsCutToItsWidth) {
+    anna.Texts[kFirstName].Set("Anna Katharina Wilhelmine");
+    const std::string name = FullName(anna);  // 29 characters, 261 units: far wider than the label
+    struct Case {
+        const char* what;
+        int width;
+        int format;
+        bool whole;
+    };
+    for (const Case& c : {Case{"dropped and never sized", 0, kFormatSingleLine, true},
+                          Case{"sized by the user to 5 cells", 5, kFormatSingleLine, false},
+                          Case{"never sized, right-aligned on its label", 0, kFormatSingleLine | kFormatRight, false}}) {
+        SCOPED_TRACE(c.what);
+        form->Objects = tformlist::NewForm();
+        tpdatobject& field = Field(1, 2, 5);
+        field.Width = c.width;
+        field.Height = 0;
+        field.Font.Format = static_cast<int16_t>(c.format);
+        Print({&anna});
+        ASSERT_EQ(PagesBuilt(), 1);
+        const auto drawn = std::find_if(Page(1).texts.begin(), Page(1).texts.end(),
+                                        [&](const DrawnText& text) { return text.text == name; });
+        ASSERT_NE(drawn, Page(1).texts.end());
+        ASSERT_TRUE(drawn->clip);
+        const bool whole = drawn->clip->left <= drawn->x && drawn->clip->right >= drawn->x + 9 * static_cast<int>(name.size());
+        EXPECT_EQ(whole, c.whole) << "clip " << drawn->clip->left << ".." << drawn->clip->right << ", text at " << drawn->x;
+    }
 }
 
 TEST_F(FormPrintTest, ObjectsOffThePaperAreClippedToIt) {

@@ -23,6 +23,21 @@ ScreenMetrics Screen() {
     return s;
 }
 
+// Tree boxes show their texts: names, data and marriages differ from the box fill.
+void ExpectReadableBoxStyles(tprofile& p) {
+    for (int style : {1, 2}) {
+        const uint8_t* entries = p.TreeArray(style);
+        auto entry = [entries](int k) { return entries[2 * k] | entries[2 * k + 1] << 8; };
+        for (int text = 1; text <= 4; ++text) EXPECT_NE(entry(text), entry(11)) << "style " << style << " entry " << text;
+    }
+}
+
+TEST(Profile, DefaultBoxStylesShowTheirTexts) {
+    tprofile p(Screen());
+    ExpectReadableBoxStyles(p);
+    EXPECT_EQ(GetUInt16(p.TreeArray(2) + 2 * 11), 19);  // white paper boxes
+}
+
 TEST(Profile, DefaultsSitAtTheirOffsets) {
     tprofile p(Screen());
     const auto& b = p.Bytes();
@@ -188,12 +203,7 @@ TEST(ProfileFile, ShippedProfileHasAFullToolbar) {
     EXPECT_EQ(tags.size(), 25u);
     EXPECT_EQ(p.DateFormat(), 1);
     EXPECT_EQ(p.FieldSymbol(0), "* ");
-    // Tree boxes show their texts: names, data and marriages differ from the box fill.
-    for (int style : {1, 2}) {
-        const uint8_t* entries = p.TreeArray(style);
-        auto entry = [entries](int k) { return entries[2 * k] | entries[2 * k + 1] << 8; };
-        for (int text = 1; text <= 4; ++text) EXPECT_NE(entry(text), entry(11)) << "style " << style << " entry " << text;
-    }
+    ExpectReadableBoxStyles(p);
     EXPECT_TRUE(p.OptionFlag(1));
     // A first search finds names, and a first validation checks something.
     EXPECT_TRUE(p.OptionFlag(23));

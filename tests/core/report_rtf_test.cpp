@@ -76,8 +76,10 @@ TEST_F(ReportRtfTest, TheTextReadsBackWithItsAccentsAndControlWordsAsText) {
     EXPECT_NE(text.find("\t\tBorn\t01-02-1900\tBerlin\n"), std::string::npos) << text;
     // The names are bold paragraphs of their own; the braces did not end the bold.
     for (const Paragraph& paragraph : ReadRtf(rtf).paragraphs) {
-        for (const TextRun& run : paragraph.runs)
-            if (run.text.find("Evil") != std::string::npos) EXPECT_TRUE(run.attributes.bold);
+        for (const TextRun& run : paragraph.runs) {
+            if (run.text.find("Evil") == std::string::npos) continue;
+            EXPECT_TRUE(run.attributes.bold);
+        }
     }
 }
 

@@ -143,14 +143,14 @@ TEST_F(ReportSetupTest, AncestorWalkStartsAtTheStartNumber) {
 }
 
 TEST_F(ReportSetupTest, MaleOrImpossibleConditionListsExactlyTheMen) {
-    Filter({.field = 62, .comparison = 0, .combination = 1}, {.field = 1, .comparison = 2, .value = "Nobody"});
+    Filter({.field = 62, .comparison = 0, .combination = 1, .value = {}}, {.field = 1, .comparison = 2, .value = "Nobody"});
     JobPersonRequest request{.kind = 3, .scope = kScopeAllPersons, .sortCode = 5, .filter = true};
     ASSERT_TRUE(Collect(request));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Karl", "Emil", "Hans", "Otto", "Paul", "Fritz"}));
 }
 
 TEST_F(ReportSetupTest, FilterIsOnlyAppliedWhenAsked) {
-    Filter({.field = 62, .combination = 2}, {});
+    Filter({.field = 62, .combination = 2, .value = {}}, {});
     JobPersonRequest request{.kind = 3, .scope = kScopeAllPersons, .sortCode = 5};
     ASSERT_TRUE(Collect(request));
     EXPECT_EQ(job.Items.size(), 12u);
@@ -213,6 +213,16 @@ TEST_F(ReportSetupTest, ClosingIndexListsEveryPrintedPersonOnceByName) {
     EXPECT_EQ(job.StartPerson, nullptr);
     EXPECT_EQ(Names(), Names(index));
     EXPECT_TRUE(job.IndexItems.empty());
+}
+
+TEST_F(ReportSetupTest, TheChosenClosingIndexReachesTheJob) {
+    ListSetupChoices choices;
+    choices.kind = kBookReport;
+    for (const bool chosen : {true, false}) {
+        choices.closingIndex = chosen;
+        ASSERT_EQ(PrepareListJob(db, filters, choices, karl->ID(), job), ListJobOutcome::OpenReport);
+        EXPECT_EQ(job.ClosingIndex, chosen);  // the book gathers its index only when told
+    }
 }
 
 TEST_F(ReportSetupTest, BookLeavesTheClosingIndexToItsPrinting) {

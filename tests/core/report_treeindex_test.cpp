@@ -43,6 +43,20 @@ TEST_F(TreeIndexTest, NamesWithTheirSheetsAndAQuestionMarkForOneNeverPrinted) {
     EXPECT_EQ(Shapes(1, "roundrect").size(), 2u);
 }
 
+TEST_F(TreeIndexTest, TheInitialIsDrawnInTheWholeOfItsBand) {
+    tperson& anna = NewPerson(db, "Anna", "Berg", false);
+    Items({&anna});
+    Run();
+    const test::DrawnText* initial = Find(1, "B");
+    ASSERT_NE(initial, nullptr);
+    ASSERT_TRUE(initial->clip.has_value());
+    const std::vector<CanvasRect> bands = Shapes(1, "roundrect");
+    ASSERT_EQ(bands.size(), 1u);
+    // The large letter is taller than a line: cut at the line, only its top would show.
+    EXPECT_EQ(initial->clip->top, bands[0].top);
+    EXPECT_EQ(initial->clip->bottom, bands[0].bottom);
+}
+
 TEST_F(TreeIndexTest, AFullLeftColumnGoesOnInTheRightOneThenOnTheNextPage) {
     job.Items.clear();
     for (int k = 0; k < 400; ++k) {

@@ -111,6 +111,46 @@ TEST_F(PosterTest, ThePreviewOfAllSheetsFitsThemIntoTheWindow) {
     EXPECT_EQ(PreviewSheetAt(tree.Parm, -100, -100), 0);
 }
 
+// Three generations of descendants on sheets far smaller than the tree, in both output
+// modes and a horizontal and a vertical direction: every sheet drawn from its own nodes
+// draws exactly what the walk over the whole tree draws on it.
+TEST_F(TreePaperTest, EachSheetDrawsFromItsOwnNodesWhatTheWholeTreeDrawsOnIt) {
+    tperson& root = Man("Root");
+    std::vector<tperson*> children;
+    for (int i = 0; i < 4; ++i) {
+        tperson& child = i % 2 ? Woman("Child" + std::to_string(i)) : Man("Child" + std::to_string(i));
+        NewFamily(db, i % 2 ? &Man("Husband" + std::to_string(i)) : &child, i % 2 ? &child : &Woman("Wife" + std::to_string(i)),
+                  {&Man("Grandson" + std::to_string(i)), &Woman("Granddaughter" + std::to_string(i))});
+        children.push_back(&child);
+    }
+    NewFamily(db, &root, &Woman("Wife"), {children[0], children[1], children[2], children[3]});
+    tree.Parm.Options[22] = 1;  // marriages shown: connectors start at the marriage places
+    for (const auto& [mode, direction] : {std::pair{10, 3}, {20, 3}, {10, 6}, {20, 12}}) {
+        SCOPED_TRACE("mode " + std::to_string(mode) + ", direction " + std::to_string(direction));
+        tree.Parm.Direction = direction;
+        LayOut(root, 2, 5, mode, Page(300, 200));
+        ttre2parm& parm = tree.Parm;
+        const int32_t sheets = parm.PagesAcross * parm.PagesDown;
+        ASSERT_GE(sheets, 6);
+        const SheetNodes bySheet = NodesBySheet(tree);
+        ASSERT_EQ(bySheet.size(), static_cast<size_t>(sheets));
+        std::set<std::string> drawn;
+        for (int32_t sheet = 1; sheet <= sheets; ++sheet) {
+            parm.PrintScaling = 0;
+            parm.OriginX = -parm.PageWidth * ((sheet - 1) % parm.PagesAcross);
+            parm.OriginY = -parm.PageHeight * ((sheet - 1) / parm.PagesAcross);
+            RecordingCanvas whole, own;
+            PaintTreeOnPaper(tree, db, whole, {});
+            PaintSheetNodes(tree, db, own, {}, bySheet[static_cast<size_t>(sheet - 1)]);
+            EXPECT_EQ(own.log, whole.log) << "sheet " << sheet;
+            for (const std::string& text : own.Texts()) drawn.insert(text);
+        }
+        EXPECT_EQ(drawn.count("Granddaughter3 "), 1u);  // the last box is on some sheet
+        EXPECT_EQ(drawn.count("Root "), 1u);
+        for (ttre5pos* node : Nodes()) EXPECT_EQ(node->Person->PageStamp, node->Page);
+    }
+}
+
 TEST_F(TreePaperTest, ATreeSmallerThanASheetTakesOneSheet) {
     tperson& root = Man("R");
     LayOut(root, 1, 5, 10, Page(2100, 2970));
@@ -195,6 +235,32 @@ TEST_F(FanTest, ADescendantFanWithAWideRootTakesOneAndAHalfRootsAsItsFirstRadius
     EXPECT_EQ(tree.Parm.FanAngleUnits, 20);
     EXPECT_EQ(tree.Generations.At(2).X, std::lround(1.5 * NameWidth(root)));
     EXPECT_EQ(tree.Generations.At(3).X, tree.Generations.At(2).X + NameWidth(a) + 20);
+}
+
+// A fan wider than the paper transform's x limits reach beside a sheet: printed sheet by
+// sheet, each ring is still a circle, centred where the layout put it.
+TEST_F(FanTest, RingsStayRoundOnEverySheetOfALargeFan) {
+    tperson& root = Man(std::string(100, 'R'));
+    NewFamily(db, &root, nullptr, {&Man("A"), &Woman("B")});
+    canvas.SetFont({"", -40});  // 20 pixels a character
+    LayOut(root, 5, 2, 30, Page(600, 800));
+    ttre2parm& parm = tree.Parm;
+    ASSERT_GT(tree.Generations.At(2).X, 3000);
+    ASSERT_GE(parm.PagesAcross, 8);
+    int ellipses = 0;
+    for (int32_t sheet = 1; sheet <= parm.PagesAcross * parm.PagesDown; ++sheet) {
+        RecordingCanvas paper;
+        taprintout printout(tree, db, {{"", -10}, {"", -10}}, {});
+        printout.SetOutput(paper, parm.PageWidth, parm.PageHeight);
+        printout.PrintPage(sheet);
+        for (const DrawnShape& shape : paper.shapes) {
+            if (shape.kind != "ellipse") continue;
+            ++ellipses;
+            EXPECT_EQ(shape.rect.right - shape.rect.left, shape.rect.bottom - shape.rect.top) << "sheet " << sheet;
+            EXPECT_EQ((shape.rect.left + shape.rect.right) / 2, parm.FanCentreX + parm.OriginX) << "sheet " << sheet;
+        }
+    }
+    EXPECT_EQ(ellipses, 2 * parm.PagesAcross * parm.PagesDown);  // ring 2 and the outer circle on each
 }
 
 TEST_F(FanTest, ARootWithoutParentsIsOnlyTheCentreText) {

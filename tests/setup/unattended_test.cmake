@@ -30,7 +30,7 @@ string(JSON packs GET "${out}" language_packs)
 if(NOT packs EQUAL 2)
   fail("two language packs expected: ${out}")
 endif()
-foreach(file kinreed kinreed-cli libxpict_2.so k6englis.lan k6deutsch.lan kinreed-en.html KNRDPROF.632
+foreach(file kinreed kinreed-cli libxpict_2.so k6englis.lan k6deutsch.lan kinreed-en.html KNRDPROF.632 PERSON.KRF
              Lindaker-family.ge6 kinreed-uninstall kinreed-install.manifest)
   if(NOT EXISTS "${dest}/${file}")
     fail("${file} was not installed")

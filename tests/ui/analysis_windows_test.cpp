@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -95,6 +96,33 @@ TEST_F(AnalysisWindowTest, TheChartWindowShowsTheCountsAndSavesThemAsPictureAndP
     const auto pdfBytes = ReadWholeFile(folder.File("chart.pdf"));
     ASSERT_TRUE(pdfBytes);
     EXPECT_EQ(pdfBytes->rfind("%PDF", 0), 0u);
+}
+
+// A chart drawn by the container after it showed another one.
+QImage DrawnChart(Tcontainer_f& container) {
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    container.DrawChart(container.chart1, painter, QRectF(image.rect()));
+    painter.end();
+    return image;
+}
+
+TEST(ChartContainerTest, AChartLeavesNothingOfTheChartBefore) {
+    StatisticChart children;
+    children.classes = {{"0", {4, 0}}, {"1", {6, 0}}, {"2", {7, 0}}};
+    children.valueAxisTitle = "Count";
+    StatisticChart ages;
+    ages.classes = {{"0-4", {1, 1}}, {"5-9", {0, 0}}, {"10-14", {2, 0}}, {"15-19", {0, 3}}};
+    ages.seriesTitles = {"Men", "Women"};
+    ages.secondSeries = ages.legend = ages.labelsTurned = true;
+    ages.valueAxisTitle = "Count";
+    Tcontainer_f reused, fresh;
+    reused.SetChart(children);
+    DrawnChart(reused);
+    reused.SetChart(ages);
+    fresh.SetChart(ages);
+    EXPECT_EQ(DrawnChart(reused), DrawnChart(fresh));
 }
 
 TEST_F(AnalysisWindowTest, AgesShowTwoSeriesAndAChartThatCannotBeWrittenIsTold) {

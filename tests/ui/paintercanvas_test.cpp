@@ -66,6 +66,17 @@ TEST_F(PainterCanvasTest, TextIsMeasuredAndDrawnFromWindows1252WithItsBackground
     EXPECT_TRUE(ink);
 }
 
+TEST_F(PainterCanvasTest, LinesAfterATextKeepTheCanvasPen) {
+    PainterCanvas canvas(painter);
+    canvas.SetPen(PaletteRgb(13), 3);
+    canvas.SetFont({"Sans", -14, 0, 0, PaletteRgb(16)});
+    canvas.TextOut(5, 5, "Text");
+    canvas.MoveTo(10, 80);
+    canvas.LineTo(90, 80);
+    EXPECT_EQ(At(50, 80), 0xFF0000u);
+    EXPECT_EQ(image.pixel(50, 81) & 0xFFFFFF, 0xFF0000u);  // three dots wide
+}
+
 TEST_F(PainterCanvasTest, ClipRectIsThePaintersClipOrEverything) {
     PainterCanvas canvas(painter);
     EXPECT_TRUE(canvas.ClipRect().Intersects({5000, 5000, 5001, 5001}));

@@ -1,11 +1,12 @@
-// A page recorded at the printer's resolution and replayed gives the very pixels that
-// drawing it directly gives, texts included.
+// A page recorded at the printer's resolution, as a picture or as a list of drawing steps,
+// and replayed gives the very pixels that drawing it directly gives, texts included.
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include "app/paintercanvas.h"
 #include "app/profile.h"
+#include "reports/drawinglistpage.h"
 #include "reports/picturepage.h"
 
 namespace kinreed {
@@ -28,7 +29,7 @@ void DrawSamplePage(Canvas& canvas) {
     canvas.SetFont({"", -20, 0, 0, kBlack});  // the default face
     canvas.TextOut(220, 250, "default");
     for (int size = 11, y = 300; size < 50; y += size, size += 6) {
-        canvas.SetFont({"Serif", -size, 0, size % 2 ? kFontItalic : 0, kBlack});
+        canvas.SetFont({"Serif", -size, 0, static_cast<uint8_t>(size % 2 ? kFontItalic : 0), kBlack});
         canvas.TextOut(20 + size, y, "Size " + std::to_string(size));
     }
 }
@@ -41,34 +42,46 @@ QImage BlankPage() {
     return image;
 }
 
-TEST(PrintedPictureTest, ReplayedPageEqualsTheDirectDrawing) {
+QImage DirectDrawing() {
     QImage direct = BlankPage();
     {
         QPainter painter(&direct);
         PainterCanvas canvas(painter);
         DrawSamplePage(canvas);
     }
-    PicturePage page(kDotsPerInch, kDotsPerInch);
+    return direct;
+}
+
+template <class Page>
+QImage Played(const Page& page) {
+    QImage played = BlankPage();
+    {
+        QPainter painter(&played);
+        page.Play(painter);
+    }
+    return played;
+}
+
+template <class Page>
+void ExpectReplayEqualsTheDirectDrawing() {
+    const QImage direct = DirectDrawing();
+    Page page(kDotsPerInch, kDotsPerInch);
     Canvas& recorded = page.Open();
     EXPECT_EQ(recorded.PixelsPerInch(), kDotsPerInch);
     DrawSamplePage(recorded);
     page.Close();
-    QImage replayed = BlankPage();
-    {
-        QPainter painter(&replayed);
-        page.Play(painter);
-    }
     EXPECT_NE(direct, BlankPage());
-    EXPECT_EQ(replayed, direct);
+    EXPECT_EQ(Played(page), direct);
 
     page.Open();  // a new recording starts empty
     page.Close();
-    QImage cleared = BlankPage();
-    {
-        QPainter painter(&cleared);
-        page.Play(painter);
-    }
-    EXPECT_EQ(cleared, BlankPage());
+    EXPECT_EQ(Played(page), BlankPage());
+}
+
+TEST(PrintedPictureTest, ReplayedPictureEqualsTheDirectDrawing) { ExpectReplayEqualsTheDirectDrawing<PicturePage>(); }
+
+TEST(PrintedPictureTest, ReplayedDrawingStepsEqualTheDirectDrawing) {
+    ExpectReplayEqualsTheDirectDrawing<DrawingListPage>();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -13,11 +12,13 @@
 #include "../core/temp_folder.h"
 #include "../core/test_database.h"
 #include "answering_ui.h"
+#include "app/rtfreader.h"
 #include "app/windowopeners.h"
 #include "data/personfields.h"
 #include "editing_fixture.h"
 #include "entry/personedit.h"
 #include "modal.h"
+#include "poppler.h"
 #include "reports/listparm.h"
 #include "reports/listwind5.h"
 #include "reports/picturepage.h"
@@ -26,21 +27,6 @@ namespace kinreed::test {
 namespace {
 
 constexpr int kPreviewLimitSetting = 25, kModeSetting = 18;
-
-// What a poppler tool says about a file; empty when it cannot be run.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const std::string& file) {
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {QString::fromStdString(file)});
-    for (const QString& line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 class ReportWindowTest : public EditingTest {
 protected:
@@ -218,6 +204,25 @@ TEST_F(ReportWindowTest, SavesEveryPageAsAPdfThatPopplerReads) {
     EXPECT_EQ(folder.Read("list.pdf").substr(0, 5), "%PDF-");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Dir()))
         EXPECT_EQ(entry.path().filename(), "list.pdf") << "no temporary file is left";
+}
+
+TEST_F(ReportWindowTest, SavesRtfThatReadsBackWithEveryNameWhereTheKindOffersIt) {
+    Persons(40);
+    Open(3);
+    WaitForBuild();
+    ASSERT_TRUE(window->w2filebut->isEnabled());
+    const std::string rtf = folder.File("list.rtf");
+    std::string error;
+    ASSERT_TRUE(window->SaveRtf(rtf, &error)) << error;
+    std::string text;
+    for (const Paragraph& paragraph : ReadRtf(folder.Read("list.rtf")).paragraphs)
+        for (const TextRun& run : paragraph.runs) text += run.text + "\n";
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_NE(text.find("J\xF6rg " + std::to_string(n) + " M\xFCller"), std::string::npos) << n;
+    window.reset();
+
+    Open(kClosingIndexReport);  // an index has no RTF form
+    EXPECT_FALSE(window->w2filebut->isEnabled());
 }
 
 TEST_F(ReportWindowTest, APdfThatCannotBeWrittenSaysWhyAndLeavesNoFile) {

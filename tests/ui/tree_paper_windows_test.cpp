@@ -147,6 +147,14 @@ TEST_F(TreePaperWindowsTest, APosterPreviewsAllSheetsThenOneAndSavesEverySheetAs
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), sheets);
+    // A folder that does not exist: told, nothing written, and the preview goes on.
+    ui.messages.clear();
+    const QString nowhere = folder.filePath(QStringLiteral("missing/tree.pdf"));
+    EXPECT_FALSE(window->SaveAsPdf(nowhere));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages.front().find("missing/tree.pdf"), std::string::npos) << ui.messages.front();
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(CurrentTree().Parm.PagesAcross * CurrentTree().Parm.PagesDown, sheets);
 }
 
 TEST_F(TreePaperWindowsTest, BothFansPreview) {

@@ -31,6 +31,8 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::SetFont(const CanvasFontSpec& font) {
     spec_ = font;
+    metrics_.reset();
+    textPen_ = QPen(ToColour(font.colour));
     font_ = MakeFont(ToQ(font.face), font.height, font.escapement, font.style & kFontItalic, font.style & kFontUnderline);
     // A font without a face is the default font; named so, because a picture cannot record
     // a font whose family is empty.
@@ -42,26 +44,49 @@ void PainterCanvas::SetFont(const CanvasFontSpec& font) {
 int PainterCanvas::PixelsPerInch() const { return painter_.device() ? painter_.device()->logicalDpiY() : 96; }
 
 int PainterCanvas::TextWidth(std::string_view text) const {
-    return QFontMetrics(font_.font, painter_.device()).horizontalAdvance(ToQ(std::string(text)));
+    return Metrics().horizontalAdvance(ToQ(std::string(text)));
 }
 
-int PainterCanvas::TextHeight(std::string_view) const { return QFontMetrics(font_.font, painter_.device()).height(); }
+int PainterCanvas::TextHeight(std::string_view) const { return Metrics().height(); }
+
+const QFontMetrics& PainterCanvas::Metrics() const {
+    // Making metrics looks the font up for the device each time: a report measures
+    // every text it draws, so they are kept until the font or the device changes.
+    if (!metrics_ || metricsDevice_ != painter_.device()) {
+        metrics_.emplace(font_.font, painter_.device());
+        metricsDevice_ = painter_.device();
+    }
+    return *metrics_;
+}
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     const QString shown = ToQ(std::string(text));
     if (background_)
         painter_.fillRect(QRect(x, y, TextWidth(text), TextHeight(text)), ToColour(*background_));
-    painter_.setPen(ToColour(spec_.colour));
+    UsePen(textPen_);
     // The baseline goes on a whole device unit: a recorded page replays its texts from the
     // rounded ascent, and so draws them exactly where they were drawn.
-    const qreal ascent = QFontMetricsF(font_.font, painter_.device()).ascent();
+    const int ascent = Metrics().ascent();
+    if (font_.escapement == 0) {
+        // Straight text needs no saved state: on paper every save and restore of the painter
+        // is written out around the text.
+        painter_.setFont(font_.font);
+        painter_.drawText(QPoint(x, y + ascent), shown);
+        return;
+    }
     painter_.save();
-    painter_.translate(0, QFontMetrics(font_.font, painter_.device()).ascent() - ascent);
+    painter_.translate(0, ascent - QFontMetricsF(font_.font, painter_.device()).ascent());
     DrawCanvasText(painter_, font_, QPoint(x, y), shown);
     painter_.restore();
 }
 
 void PainterCanvas::TextOutClipped(const CanvasRect& clip, int x, int y, std::string_view text) {
+    const CanvasRect box{x, y, x + TextWidth(text), y + TextHeight(text)};
+    if (font_.escapement == 0 && box.left >= clip.left && box.top >= clip.top && box.right <= clip.right &&
+        box.bottom <= clip.bottom) {
+        TextOut(x, y, text);  // nothing to cut off
+        return;
+    }
     painter_.save();
     painter_.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()), Qt::IntersectClip);
     TextOut(x, y, text);
@@ -70,11 +95,15 @@ void PainterCanvas::TextOutClipped(const CanvasRect& clip, int x, int y, std::st
 
 void PainterCanvas::SetPen(const CanvasPen& pen) {
     pen_ = pen;
-    QPen qpen(ToColour(pen.colour));
-    qpen.setWidth(std::max(1, pen.width));
-    qpen.setJoinStyle(Qt::MiterJoin);
-    if (pen.style == PenStyle::Dotted) qpen.setStyle(Qt::DotLine);
-    painter_.setPen(qpen);
+    linePen_ = QPen(ToColour(pen.colour));
+    linePen_.setWidth(std::max(1, pen.width));
+    linePen_.setJoinStyle(Qt::MiterJoin);
+    if (pen.style == PenStyle::Dotted) linePen_.setStyle(Qt::DotLine);
+    painter_.setPen(linePen_);
+}
+
+void PainterCanvas::UsePen(const QPen& pen) {
+    if (painter_.pen() != pen) painter_.setPen(pen);
 }
 
 void PainterCanvas::SetBrush(std::optional<Rgb> fill) {
@@ -83,19 +112,27 @@ void PainterCanvas::SetBrush(std::optional<Rgb> fill) {
 }
 
 void PainterCanvas::LineTo(int x, int y) {
+    UsePen(linePen_);
     const QPoint to(x, y);
     painter_.drawLine(at_, to);
     at_ = to;
 }
 
-void PainterCanvas::Rectangle(const CanvasRect& rect) { painter_.drawRect(OutlineRect(rect)); }
+void PainterCanvas::Rectangle(const CanvasRect& rect) {
+    UsePen(linePen_);
+    painter_.drawRect(OutlineRect(rect));
+}
 
 void PainterCanvas::RoundRect(const CanvasRect& rect, int cornerWidth, int cornerHeight) {
+    UsePen(linePen_);
     // The corner sizes are the ellipse's diameters.
     painter_.drawRoundedRect(OutlineRect(rect), cornerWidth / 2.0, cornerHeight / 2.0);
 }
 
-void PainterCanvas::Ellipse(const CanvasRect& rect) { painter_.drawEllipse(OutlineRect(rect)); }
+void PainterCanvas::Ellipse(const CanvasRect& rect) {
+    UsePen(linePen_);
+    painter_.drawEllipse(OutlineRect(rect));
+}
 
 void PainterCanvas::FillRect(const CanvasRect& rect, Rgb colour) {
     painter_.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToColour(colour));

@@ -1,5 +1,6 @@
 #pragma once
 // The core's canvas on a QPainter: the tree window, printers, PDF files and preview pages.
+#include <QFontMetrics>
 #include <QPainter>
 #include <optional>
 
@@ -37,11 +38,19 @@ public:
     bool DrawPicture(int32_t number, const CanvasRect& rect) override;
 
 private:
+    // Texts draw with the font's colour, lines and outlines with the canvas pen.
+    void UsePen(const QPen& pen);
+    const QFontMetrics& Metrics() const;
+
     QPainter& painter_;
     CanvasFontSpec spec_;
     CanvasFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
+    mutable const QPaintDevice* metricsDevice_ = nullptr;
     std::optional<Rgb> background_;
     CanvasPen pen_;
+    QPen linePen_;
+    QPen textPen_;
     std::optional<Rgb> brush_;
     QPoint at_;
 };

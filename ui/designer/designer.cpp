@@ -26,6 +26,7 @@
 #include "designer/formopen.h"
 #include "designer/formpagewidget.h"
 #include "entry/persslctall.h"
+#include "reports/formjob.h"
 #include "reports/listparm.h"
 #include "reports/picturepage.h"
 #include "reports/qtprinterdevice.h"
@@ -424,8 +425,7 @@ void Tdesigner_f::TestPrint() {
     job.StartPerson = person;
     job.Kind = kFormReport;
     job.Scope = kStartPersonScope;
-    job.SetCaption(form->Header.Title + " : ");
-    job.Form = form;
+    AttachForm(job, form);
     OpenWindow(QStringLiteral("Tlistwind5_f"), this, kFormReport);
     job.Form.reset();
 }

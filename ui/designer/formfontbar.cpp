@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -51,6 +52,9 @@ FormFontBar::FormFontBar(int parts, QWidget* parent) : QWidget(parent) {
     faces.sort(Qt::CaseInsensitive);
     fontbox->addItems(faces);
     fontbox->setEditable(true);
+    // Until an object is chosen, new objects take the font the program writes in, not the
+    // first face of the list.
+    fontbox->setCurrentText(QFontInfo(QFont()).family());
     sizebox = new QComboBox(this);
     for (int size : kSizes) sizebox->addItem(QString::number(size), size);
     sizebox->setCurrentIndex(sizebox->findData(10));

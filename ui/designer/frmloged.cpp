@@ -1,5 +1,6 @@
 #include "designer/frmloged.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -20,10 +21,16 @@ Tfrmloged_f::Tfrmloged_f(QWidget* owner, tlogoobject& logo) : QDialog(owner), lo
     setWindowTitle(PlainCaption(LangQ(kCaptionText)));
     SetHelpContext(this, kHelpContext);
     auto* layout = new QVBoxLayout(this);
-    pbox = new PictureBox(this);
+    // Framed, so that a logo without a picture still shows where the picture goes.
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    pbox = new PictureBox(frame);
     pbox->setMinimumSize(200, 150);
     pbox->SetPicture(logo.Picture);
-    layout->addWidget(pbox);
+    frameLayout->addWidget(pbox);
+    layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     fetchbut = new TLangButton(kFetchText, this);
     slutbut = new TLangButton(kCloseText, this);

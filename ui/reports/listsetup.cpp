@@ -23,6 +23,7 @@
 #include "app/windowopeners.h"
 #include "data/database.h"
 #include "entry/persgrid.h"
+#include "reports/formjob.h"
 #include "reports/listparm.h"
 
 namespace kinreed {
@@ -437,7 +438,7 @@ bool Tlistsetup::LoadChosenForm(tlistparm& job) {
         UI().ShowMessage(LangText(kInformationCaption), outcome.message);
         return false;
     }
-    job.Form = std::move(form);
+    AttachForm(job, std::move(form));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "app/windowopeners.h"
 #include "data/database.h"
 #include "data/validation.h"
+#include "designer/formfile.h"
 #include "entry/picturedrawing.h"
 #include "entry/picturelibrary.h"
 #include "reports/listparm.h"
@@ -80,7 +82,8 @@ int PreviewLimit() {
 
 QFont ReportFontOnScreen() {
     const FontDesc stored = Profile().Font(kReportFont);
-    QFont font(ToQ(stored.name));
+    // No name is the default font, as the pages draw it.
+    QFont font = stored.name.empty() ? QFont() : QFont(ToQ(stored.name));
     font.setPointSize(stored.size > 0 ? stored.size : kDefaultPoints);
     font.setBold(stored.style & kFontBold);
     font.setItalic(stored.style & kFontItalic);
@@ -106,6 +109,10 @@ Tlistwind5_f::Tlistwind5_f(QWidget* owner, const Database& db, tlistparm& job)
     // The build reads the records in its own thread: the background repair must wait.
     StopValidation();
     UseDefaultPrinter(printer_);
+    // A form is printed in the orientation it was designed for.
+    if (job_.Kind == kFormKind && job_.Form)
+        printer_.setPageOrientation(job_.Form->Header.Orientation == kLandscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
     mode_ = Profile().SettingWord(kModeSetting) == 1 ? 1 : 0;
     pageLimit_ = PreviewLimit();
     const int dotsX = printer_.logicalDpiX(), dotsY = printer_.logicalDpiY();
@@ -265,7 +272,8 @@ void Tlistwind5_f::BuildDone(const PreviewBuildResult& result) {
 void Tlistwind5_f::ShowFontPanels() {
     if (job_.Kind == kFormKind) return;
     const FontDesc font = Profile().Font(kReportFont);
-    panels[2]->setText(QStringLiteral("Font : ") + ToQ(font.name));
+    // The family the texts are drawn in: a profile without a font name draws in the default one.
+    panels[2]->setText(QStringLiteral("Font : ") + QFontInfo(ReportFontOnScreen()).family());
     panels[3]->setText(QString::number(font.size > 0 ? font.size : kDefaultPoints) + QStringLiteral(" point"));
 }
 
@@ -440,6 +448,7 @@ void Tlistwind5_f::ReleaseJobData() {
     job_.Items.clear();
     job_.Lines.clear();
     job_.Findings.clear();
+    job_.Form.reset();
     job_.StartPerson = nullptr;
     job_.CurrentPerson = nullptr;
     job_.PageCanvas = nullptr;

@@ -6,16 +6,6 @@
 
 namespace kinreed {
 
-int PicturePage::ReferencedPicture::metric(PaintDeviceMetric metric) const {
-    switch (metric) {
-        case PdmDpiX:
-        case PdmPhysicalDpiX: return dotsPerInchX_;
-        case PdmDpiY:
-        case PdmPhysicalDpiY: return dotsPerInchY_;
-        default: return QPicture::metric(metric);
-    }
-}
-
 PicturePage::PicturePage(int dotsPerInchX, int dotsPerInchY, PictureSource pictures)
     : picture_(dotsPerInchX, dotsPerInchY), pictures_(std::move(pictures)) {}
 

@@ -4,12 +4,12 @@
 // printed pages are replayed from it.
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <functional>
 #include <optional>
 
 #include "app/paintercanvas.h"
 #include "reports/recordedpage.h"
+#include "reports/resolutionpicture.h"
 
 namespace kinreed {
 
@@ -30,18 +30,6 @@ public:
     void Play(QPainter& painter) const;
 
 private:
-    class ReferencedPicture : public QPicture {
-    public:
-        ReferencedPicture(int dotsPerInchX, int dotsPerInchY) : dotsPerInchX_(dotsPerInchX), dotsPerInchY_(dotsPerInchY) {}
-
-    protected:
-        int metric(PaintDeviceMetric metric) const override;
-
-    private:
-        int dotsPerInchX_;
-        int dotsPerInchY_;
-    };
-
     class SourcedCanvas : public PainterCanvas {
     public:
         SourcedCanvas(QPainter& painter, const PictureSource& pictures) : PainterCanvas(painter), painter_(painter), pictures_(pictures) {}
@@ -52,7 +40,7 @@ private:
         const PictureSource& pictures_;
     };
 
-    ReferencedPicture picture_;
+    ResolutionPicture picture_;
     PictureSource pictures_;
     QPainter painter_;
     std::optional<SourcedCanvas> canvas_;

@@ -7,7 +7,7 @@
 
 #include "app/printerstate.h"
 #include "app/qtext.h"
-#include "reports/picturepage.h"
+#include "reports/drawinglistpage.h"
 #include "reports/prtabort.h"
 
 namespace kinreed {
@@ -73,12 +73,12 @@ std::string QtPrinterDevice::Name() const {
 }
 
 std::unique_ptr<RecordedPage> QtPrinterDevice::NewRecordedPage() {
-    return std::make_unique<PicturePage>(printer_.logicalDpiX(), printer_.logicalDpiY());
+    return std::make_unique<DrawingListPage>(printer_.logicalDpiX(), printer_.logicalDpiY());
 }
 
 void QtPrinterDevice::PrintRecordedPage(const RecordedPage& page) {
     // Recordings come from NewRecordedPage.
-    dynamic_cast<const PicturePage&>(page).Play(painter_);
+    dynamic_cast<const DrawingListPage&>(page).Play(painter_);
 }
 
 std::unique_ptr<PrintProgress> QtPrinterDevice::OpenProgress() { return std::make_unique<Tprtabort_f>(parent_); }

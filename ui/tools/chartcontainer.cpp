@@ -21,8 +21,17 @@ QColor ToColour(Rgb rgb) { return QColor::fromRgb(rgb); }
 
 }  // namespace
 
-Tcontainer_f::Tcontainer_f(QWidget* parent) : QWidget(parent), chart1(new QChart), chart2(new QChart) {
+Tcontainer_f::Tcontainer_f(QWidget* parent) : QWidget(parent), chart1(nullptr), chart2(nullptr) {
     hide();
+    NewCharts();
+}
+
+void Tcontainer_f::NewCharts() {
+    // The scenes own their charts: deleting one takes it out of its scene.
+    delete chart1;
+    delete chart2;
+    chart1 = new QChart;
+    chart2 = new QChart;
     scene1_.addItem(chart1);
     scene2_.addItem(chart2);
     QLinearGradient gradient(0, 0, 0, 1);
@@ -35,16 +44,14 @@ Tcontainer_f::Tcontainer_f(QWidget* parent) : QWidget(parent), chart1(new QChart
 }
 
 void Tcontainer_f::SetChart(const StatisticChart& figures) {
+    // A chart that showed other figures keeps pieces of their axes in its layout: every
+    // statistic gets charts of its own.
+    NewCharts();
     Fill(chart1, figures);
     Fill(chart2, figures);
 }
 
 void Tcontainer_f::Fill(QChart* chart, const StatisticChart& figures) {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
     auto* series = new QBarSeries;
     const int seriesCount = figures.secondSeries ? 2 : 1;
     QStringList labels;

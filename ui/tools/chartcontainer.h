@@ -32,6 +32,7 @@ public:
     void DrawChart(QChart* chart, QPainter& painter, const QRectF& target, QSizeF layoutSize = {});
 
 private:
+    void NewCharts();
     void Fill(QChart* chart, const StatisticChart& figures);
 
     QGraphicsScene scene1_;

@@ -2,10 +2,8 @@
 
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
@@ -13,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/helpviewer.h"
 #include "app/langcontrols.h"
@@ -29,18 +28,14 @@
 #include "entry/pickerlist.h"
 #include "entry/picturelibrary.h"
 #include "reports/listparm.h"
-#include "reports/printmargins.h"
+#include "reports/pdffiledevice.h"
 #include "reports/qtprinterdevice.h"
 #include "reports/treeindex.h"
-#include "trees/buildtree.h"
 #include "trees/directionbox.h"
 #include "trees/pageselect.h"
+#include "trees/papertree.h"
 #include "trees/paperdrawing.h"
-#include "trees/paperlayout.h"
 #include "trees/paperpreview.h"
-#include "trees/treelayouterror.h"
-#include "trees/treelimits.h"
-#include "trees/treepicture.h"
 #include "trees/treepresets.h"
 #include "trees/treestate.h"
 
@@ -53,33 +48,17 @@ enum ButtonTag { kCloseTag = 460, kHelpTag = 85, kPrintTag = 136, kSetupTag = 13
 constexpr int kErrorCaption = 48, kPersonsText = 69, kPageText = 155, kSheetsText = 251;
 constexpr int kManySheetsText = 2151, kPrintCaption = 136;
 constexpr int kHelpContext = 15, kWindowSlot = 5;
-constexpr int kPaperTreeFont = 2, kHeadingFont = 3;
-constexpr int kTreeFontDefaultPoints = 8, kHeadingDefaultPoints = 14;
+constexpr int kPaperTreeFont = 2;
+constexpr int kTreeFontDefaultPoints = 8;
 constexpr int kTitleShown = 35, kPageFrame = 34, kTreeIndex = 25;
-constexpr int kTreeMargins = 2;
 constexpr int32_t kManySheets = 1000;  // a poster this large asks before it prints
 constexpr int kTreeIndexReport = 97;
 constexpr int kCommonAncestorPreset = 22;
-
-QImage MeasuringImage(const QPrinter& printer) {
-    QImage image(1, 1, QImage::Format_RGB32);
-    constexpr double kInchesPerMetre = 39.37;
-    image.setDotsPerMeterX(static_cast<int>(std::lround(printer.logicalDpiX() * kInchesPerMetre)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(printer.logicalDpiY() * kInchesPerMetre)));
-    return image;
-}
 
 CanvasFontSpec Scaled(CanvasFontSpec font, double factor, int least) {
     font.height = -std::max(least, static_cast<int>(std::lround(std::abs(font.height) * factor)));
     return font;
 }
-
-// A PDF file gets every sheet, without asking for a range.
-class WholeDocumentDevice : public QtPrinterDevice {
-public:
-    using QtPrinterDevice::QtPrinterDevice;
-    std::optional<PageRange> AskPageRange(int32_t) override { return PageRange{}; }
-};
 
 }  // namespace
 
@@ -126,9 +105,6 @@ Ttre5print_f::Ttre5print_f(QWidget* owner, Database& db, TreeState& tree, tperso
 
     resize(900, 680);
     RestoreWindowBounds(this, kWindowSlot);
-    tree_.Parm.BoxStyle = Profile().TreeArray(2);
-    tree_.Parm.CurrentPage = 1;
-    tree_.Parm.PrintScaling = 1;
     dirx->SetDirection(tree_.Parm.Direction);
     dirx->setVisible(tree_.Parm.Kind != 5 && tree_.Parm.Kind != 6);
     dirx->OnChange = [this](int32_t direction) {
@@ -136,13 +112,7 @@ Ttre5print_f::Ttre5print_f(QWidget* owner, Database& db, TreeState& tree, tperso
         if (laidOut_ && !LayOut()) reject();
         pbox->update();
     };
-    try {
-        BuildTree(tree_, db_, root, tree_.Parm.Kind, tree_.Parm.Generations);
-        built_ = LayOut();
-    } catch (const TreeLimitError& error) {
-        tree_.FreeTree();
-        UI().ShowMessage(LangText(kErrorCaption), error.what());
-    }
+    built_ = LayOutBy([&] { StartPaperTree(tree_, db_, root, printer_); });
 }
 
 Ttre5print_f::~Ttre5print_f() { tree_.FreeTree(); }
@@ -152,44 +122,22 @@ void Ttre5print_f::done(int result) {
     QDialog::done(result);
 }
 
-TreePrintFonts Ttre5print_f::Fonts() const {
-    return {PaperFontSpec(Profile().Font(kPaperTreeFont), printer_.logicalDpiY(), kTreeFontDefaultPoints),
-            PaperFontSpec(Profile().Font(kHeadingFont), printer_.logicalDpiY(), kHeadingDefaultPoints)};
+bool Ttre5print_f::LayOut() {
+    return LayOutBy([this] { LayOutTreeForPrinter(tree_, db_, printer_); });
 }
 
-bool Ttre5print_f::LayOut() {
+bool Ttre5print_f::LayOutBy(const std::function<void()>& layOut) {
     UI().SetBusyCursor(true);
-    bool done = false;
+    laidOut_ = false;
     try {
-        QImage image = MeasuringImage(printer_);
-        QPainter painter(&image);
-        PainterCanvas canvas(painter);
-        const TreePrintFonts fonts = Fonts();
-        canvas.SetFont(fonts.heading);
-        PaperSetup setup;
-        setup.headingTextHeight = canvas.TextHeight("A");
-        canvas.SetFont(fonts.tree);
-        setup.width = printer_.width();
-        setup.height = printer_.height();
-        setup.widthMm = setup.width * 25.4 / printer_.logicalDpiX();
-        setup.heightMm = setup.height * 25.4 / printer_.logicalDpiY();
-        const PrintMargins margins(Profile().MarginRecord(kTreeMargins));
-        setup.topMm = margins.Top(), setup.bottomMm = margins.Bottom();
-        setup.leftMm = margins.Left(), setup.rightMm = margins.Right();
-        LayoutTreeOnPaper(tree_, db_, canvas, KeywordPictureTest(db_, PictureCategory), setup);
-        laidOut_ = done = true;
-    } catch (const TreeLimitError& error) {
-        tree_.FreeTree();
-        laidOut_ = false;
-        UI().ShowMessage(LangText(kErrorCaption), error.what());
-    } catch (const TreeLayoutError& error) {
-        tree_.FreeTree();
-        laidOut_ = false;
+        layOut();
+        laidOut_ = true;
+    } catch (const std::range_error& error) {  // a tree limit or a layout that does not fit; no tree is left
         UI().ShowMessage(LangText(kErrorCaption), error.what());
     }
     UI().SetBusyCursor(false);
     ShowStatus();
-    return done;
+    return laidOut_;
 }
 
 void Ttre5print_f::ShowSheet(int32_t sheet) {
@@ -210,7 +158,7 @@ void Ttre5print_f::ShowStatus() {
     const int32_t sheets = parm.PagesAcross * parm.PagesDown;
     numpers->setText(QString::number(tree_.PersonCount) + LangQ(kPersonsText));
     const FontDesc font = Profile().Font(kPaperTreeFont);
-    fontname->setText(QStringLiteral("Font : ") + ToQ(font.name));
+    fontname->setText(QStringLiteral("Font : ") + ToQ(PaperTreeFonts(printer_).tree.face));  // the face used when none is chosen
     fontsize->setText(QString::number(font.size > 0 ? font.size : kTreeFontDefaultPoints) + QStringLiteral(" point"));
     QString pages = mode_ == 2 ? LangQ(kPageText) + QString::number(parm.CurrentPage) + QStringLiteral("/") +
                                      QString::number(sheets)
@@ -225,7 +173,7 @@ void Ttre5print_f::PaintPreview() {
     if (!laidOut_ || printing_) return;
     ttre2parm& parm = tree_.Parm;
     PainterCanvas canvas(painter);
-    const TreePrintFonts fonts = Fonts();
+    const TreePrintFonts fonts = PaperTreeFonts(printer_);
     const int32_t across = std::max(1, parm.PagesAcross), down = std::max(1, parm.PagesDown);
     double factor = 1;
     if (mode_ == 1) {
@@ -358,8 +306,7 @@ void Ttre5print_f::Print() {
     printing_ = true;
     {
         QtPrinterDevice device(printer_, this);
-        taprintout printout(tree_, db_, Fonts(), KeywordPictureLookup(db_, PictureCategory));
-        printout.Print(device);
+        PrintTreeSheets(tree_, db_, device, printer_);
     }
     printing_ = false;
     mode_ = mode;
@@ -372,21 +319,15 @@ void Ttre5print_f::Print() {
 }
 
 bool Ttre5print_f::SaveAsPdf(const QString& fileName) {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setResolution(printer_.resolution());
-    pdf.setPageLayout(printer_.pageLayout());
-    pdf.setOutputFileName(fileName);
+    PdfFileDevice device(PathFromQ(fileName), printer_.pageLayout());
+    device.Printer().setResolution(printer_.resolution());
     printing_ = true;
-    {
-        WholeDocumentDevice device(pdf, this);
-        taprintout printout(tree_, db_, Fonts(), KeywordPictureLookup(db_, PictureCategory));
-        printout.Print(device);
-    }
+    PrintTreeSheets(tree_, db_, device, device.Printer());
     printing_ = false;
+    if (!device.Written()) UI().ShowMessage(LangText(kErrorCaption), device.Error());
     const bool laid = LayOut();
     pbox->update();
-    return laid && QFileInfo::exists(fileName);
+    return laid && device.Written();
 }
 
 void Ttre5print_f::OpenTreeIndex() {

@@ -5,10 +5,10 @@
 // the tree index.
 #include <QDialog>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 
 #include "trees/treeparm.h"
-#include "trees/treeprintout.h"
 
 class QLabel;
 
@@ -55,7 +55,8 @@ protected:
 
 private:
     bool LayOut();
-    TreePrintFonts Fonts() const;
+    // Runs a layout with the busy cursor; a failure is told and leaves no tree.
+    bool LayOutBy(const std::function<void()>& layOut);
     void PaintPreview();
     void ShowStatus();
     void Print();
