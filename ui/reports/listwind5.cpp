@@ -310,7 +310,9 @@ void Tlistwind5_f::PaintBox(QWidget* box, int slot) {
     QPainter painter(box);
     painter.fillRect(box->rect(), Qt::white);
     const QRect target = box->rect().adjusted(2 * borderX_, 2 * borderY_, -2 * borderX_, -2 * borderY_);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Texts are smoothed; shapes are not: smoothing every shaded band and frame of a page
+    // made one paint take 50 ms, long enough to keep the window from answering while the
+    // builder ran beside it, and a scaled preview shows no difference worth that.
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
     painter.scale(static_cast<double>(target.width()) / page_.width, static_cast<double>(target.height()) / page_.height);
