@@ -289,15 +289,9 @@ void tskelprint::PrintField(int column, const tperson& person, char style, int f
 }
 
 void tskelprint::PrintSpan(int fromColumn, int toColumn, char style, std::string_view text) {
-    ApplyStyle(style, true);
-    if (rtf_) {
-        rtf_->RtfText(fromColumn, text);
-        return;
-    }
     CanvasRect band = line_;
-    band.left = ColumnX(fromColumn);
     band.right = ColumnX(toColumn);
-    DrawInBand(band, text, Align::Left);
+    PrintInBand(fromColumn, band, text, style);
 }
 
 void tskelprint::PrintInBand(int column, const CanvasRect& band, std::string_view text, char style) {
